@@ -1,0 +1,179 @@
+// SPDX-License-Identifier: MIT
+// How the copies reach the device, as far as the target's file system lets them: a large copy's
+// chunks started for the device as they are copied, a copy flushed before it takes its name
+// where that is needed, and the run's last flush. The only part of the engine that writes back,
+// syncs or flushes.
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <future>
+#include <system_error>
+
+#include "engine_parts.h"
+
+namespace ferrowick {
+
+using namespace engine;
+
+// Starts the device writing the copy's data up to `done`, once a chunk more is copied, and waits
+// for what was started the time before. The progress display then moves with the device, not
+// with memory, and no more than two chunks of the copy wait in memory at any time. `kToEnd`:
+// the copy's tail, once all of it is written.
+CopyEngine::Step CopyEngine::WriteBack(Job& job, std::uint64_t done) {
+  if (volume_.durability != Durability::Syncfs ||
+      static_cast<std::uint64_t>(job.sourceStat.st_size) <= tuning_.chunk ||
+      (done != kToEnd && done - job.pushed < tuning_.chunk)) {
+    return {};
+  }
+  const auto range = [&](std::uint64_t from, std::uint64_t to, unsigned flags) {
+    const auto length = static_cast<off64_t>(to == kToEnd ? 0 : to - from);  // 0: to the end
+    // Only a hint where the file system cannot take it; a failed write is a failed copy.
+    if (Sys(Call::WriteBack,
+            [&] {
+              return ::sync_file_range(job.out, static_cast<off64_t>(from), length, flags);
+            }) == 0 ||
+        Unsupported(errno) || errno == ESPIPE) {
+      return Step{};
+    }
+    return Step::Of(Call::WriteBack);
+  };
+  if (const Step failed = range(job.pushed, done, SYNC_FILE_RANGE_WRITE)) return failed;
+  if (job.waited < job.pushed) {
+    const Step failed =
+        range(job.waited, job.pushed,
+              SYNC_FILE_RANGE_WAIT_BEFORE | SYNC_FILE_RANGE_WRITE | SYNC_FILE_RANGE_WAIT_AFTER);
+    if (failed) return failed;
+  }
+  job.waited = job.pushed;
+  job.pushed = done;
+  return {};
+}
+
+// The old file is given up only for a replacement that is already on the device: a crash at any
+// moment then leaves one of the two, whole. Where the run's last syncfs cannot reach the device,
+// no copy takes its name before it is there. `out` is -1 once a named temporary is closed.
+CopyEngine::Step CopyEngine::SyncBeforeNaming(const Job& job, int out) {
+  if (!job.replacing && volume_.durability != Durability::EachCopy) return {};
+  if (out < 0) return SyncByName(job.temporary, Call::SyncData, true, false);
+  return Sys(Call::SyncData, [&] { return ::fdatasync(out); }) == 0 ? Step{}
+                                                                    : Step::Of(Call::SyncData);
+}
+
+// Flushes a named copy whose own descriptor is closed. `goneIsDone`: a copy removed or renamed
+// since by someone else leaves nothing of ours to flush there.
+CopyEngine::Step CopyEngine::SyncByName(const std::string& path, Call call, bool dataOnly,
+                                        bool goneIsDone) {
+  const Fd named(
+      Sys(call, [&] { return ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW); }));
+  if (named.get() < 0) return goneIsDone && errno == ENOENT ? Step{} : Step::Of(call);
+  if (Sys(call, [&] { return dataOnly ? ::fdatasync(named.get()) : ::fsync(named.get()); }) != 0) {
+    return Step::Of(call);
+  }
+  return {};
+}
+
+// While the copy is still open: a second descriptor on it, for the run's syncfs of its file
+// system, where the run holds none there yet. The folder itself is never opened for that: the
+// user may be able to write to it and not read it (a drop box, mode 0733). A copy's descriptor
+// counts only once the copy has its name (NoteCopy): on a FUSE drive, a removed file that is
+// still open stays behind under a hidden name.
+void CopyEngine::HoldTarget(Job& job, int out) {
+  if (volume_.durability != Durability::Syncfs || job.folder == notedFolder_) return;
+  struct stat st {};
+  if (Sys(Call::Hold, [&] { return ::fstat(out, &st); }) != 0) {
+    job.holdError = errno;
+    return;
+  }
+  job.device = st.st_dev;
+  for (const Target& target : targets_) {
+    if (target.device == st.st_dev && target.fd >= 0) return;
+  }
+  const int held = Sys(Call::Hold, [&] { return ::fcntl(out, F_DUPFD_CLOEXEC, 0); });
+  if (held < 0) job.holdError = errno;
+  job.held.Reset(held);
+}
+
+// Once a copy has its name: what the run's final flush needs of its file system.
+void CopyEngine::NoteCopy(Job& job) {
+  if (volume_.durability == Durability::EachCopy) {
+    for (Target& target : targets_) {
+      if (target.folder == job.folder) {
+        target.lastCopy = job.target;
+        return;
+      }
+    }
+    targets_.push_back({0, job.folder, -1, 0, job.target});
+    return;
+  }
+  if (job.folder == notedFolder_) return;
+  Target* target = nullptr;
+  for (Target& known : targets_) {
+    if (known.device == job.device) target = &known;
+  }
+  if (target == nullptr) target = &targets_.emplace_back(Target{job.device, job.folder, -1, 0, {}});
+  if (target->fd < 0) {
+    target->fd = job.held.Release();
+    target->error = job.holdError;
+  }
+  if (target->fd >= 0) notedFolder_ = job.folder;
+}
+
+bool CopyEngine::MakeDurable(const std::function<void()>& waiting) {
+  bool whole = true;
+  for (const Target& target : targets_) {
+    const Step failed = Flush(target, waiting);
+    if (target.fd >= 0) ::close(target.fd);
+    if (failed) {
+      CopyFailure failure{};
+      failure.kind = CopyFailure::Kind::Unwritten;
+      failure.path = target.folder;
+      failure.call = failed.call;
+      failure.error = failed.error;
+      delegate_.ReportError(failure);
+      whole = false;
+    }
+  }
+  targets_.clear();
+  notedFolder_.clear();
+  swept_.clear();
+  ReportNotKept();
+  return whole;
+}
+
+// One file system's copies onto its device, in a thread of its own so that the window stays
+// live while the device catches up.
+CopyEngine::Step CopyEngine::Flush(const Target& target, const std::function<void()>& waiting) {
+  // No copy could be held there: nothing confirms the copies are on the device.
+  if (target.fd < 0 && target.lastCopy.empty()) {
+    return {target.error != 0 ? target.error : EBADF, Call::Hold};
+  }
+  const auto sync = [&] {
+    if (target.fd < 0) return SyncByName(target.lastCopy, Call::SyncFs, false, true);
+    return Sys(Call::SyncFs, [&] { return ::syncfs(target.fd); }) == 0 ? Step{}
+                                                                       : Step::Of(Call::SyncFs);
+  };
+  try {
+    auto result = std::async(std::launch::async, sync);
+    while (result.wait_for(std::chrono::milliseconds(20)) != std::future_status::ready) waiting();
+    return result.get();
+  } catch (const std::system_error&) {
+    return sync();  // no thread to be had: the window waits with the device
+  }
+}
+
+// Times and attributes that the targets refused since the last flush, named once.
+void CopyEngine::ReportNotKept() {
+  if (notKept_.empty() && timesNotKept_ == 0) return;
+  CopyFailure failure{};
+  failure.kind = CopyFailure::Kind::NotKept;
+  failure.call = notKept_.empty() ? Call::SetTimes : Call::SetAttribute;
+  failure.attributes = std::move(notKept_);
+  failure.times = timesNotKept_;
+  notKept_.clear();
+  timesNotKept_ = 0;
+  delegate_.ReportError(failure);
+}
+
+}  // namespace ferrowick
