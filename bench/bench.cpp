@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: MIT
 // End-to-end speed of a duplication run, against the bare system calls it cannot avoid.
 //   ferrowick_bench [work folder]     (QT_QPA_PLATFORM picks offscreen or an X server)
-// With BENCH_SSHFS=FOLDER, also copies into that sshfs folder against cp; with BENCH_DAVFS2=FOLDER
+// With BENCH_SSHFS=FOLDER, also copies into that sshfs folder against cp (and with
+// BENCH_SSHFS_SERVED=ITS_SERVER'S_FOLDER into crowded folders there); with BENCH_DAVFS2=FOLDER
 // and BENCH_DAV_SERVED=ITS_SERVER'S_FOLDER, into that davfs2 folder. With BENCH_A11Y set to
 // the address of a session bus whose accessibility bus has an assistive technology listening,
 // the window also runs with Qt's accessibility bridge on, in a process of its own.
@@ -308,6 +309,58 @@ int WindowRun(const char* source, const char* folder, const char* copies) {
 }
 
 // The command line's run, as a script would make it: the program started, its log to nowhere.
+double RunCommandLine(const fs::path& source, const fs::path& folder, int copies);
+
+// What a run costs where its folder already holds many files, which it must not read: the
+// command line's 3 and 1 000 copies of 4 KiB against cp's, into an empty folder and into folders
+// of 100 000 and 300 000 files, made on the server's side of `through` (`served`, or the folder
+// itself). Each side's copies are removed after it, so that every side meets the same folder.
+void Crowded(const char* where, const fs::path& through, const fs::path& served,
+             const fs::path& small, int rounds) {
+  const int sizes[] = {0, 100000, 300000};
+  const int counts[] = {3, 1000};
+  double times[3][2][2] = {};  // size, count, command line or cp
+  for (int s = 0; s < 3; ++s) {
+    const std::string name = "crowd" + std::to_string(sizes[s]);
+    Fresh(served / name);
+    for (int i = 0; i < sizes[s]; ++i) {
+      char file[32];
+      std::snprintf(file, sizeof file, "f%06d", i);
+      const int fd = ::open((served / name / file).c_str(), O_WRONLY | O_CREAT | O_CLOEXEC, 0644);
+      if (fd < 0) Fail("a crowded folder's file");
+      ::close(fd);
+    }
+    const fs::path folder = through / name;
+    for (int c = 0; c < 2; ++c) {
+      std::vector<double> sides[2];
+      for (int round = 0; round <= rounds; ++round) {
+        for (int turn = 0; turn < 2; ++turn) {
+          const int who = (turn + round) % 2;
+          Settle();
+          const double time = who == 0 ? RunCommandLine(small, folder, counts[c])
+                                       : CpEach(small, folder, counts[c], /*flush=*/false);
+          if (round > 0) sides[who].push_back(time);
+          // The copies go again: the folder holds what it held before.
+          for (const auto& entry : fs::directory_iterator(served / name)) {
+            if (entry.path().filename().string()[0] != 'f') fs::remove(entry.path());
+          }
+        }
+      }
+      times[s][c][0] = Median(sides[0]);
+      times[s][c][1] = Median(sides[1]);
+      std::printf("%s, %d copies into a folder of %d files: command line %.3f s, cp %.3f s\n",
+                  where, counts[c], sizes[s], times[s][c][0], times[s][c][1]);
+    }
+    fs::remove_all(served / name);
+  }
+  for (int c = 0; c < 2; ++c) {
+    std::printf(
+        "%s, %d copies, command line against the empty folder: 100 000 files %.2f, "
+        "300 000 files %.2f\n",
+        where, counts[c], times[1][c][0] / times[0][c][0], times[2][c][0] / times[0][c][0]);
+  }
+}
+
 double RunCommandLine(const fs::path& source, const fs::path& folder, int copies) {
   const std::string command = std::string(FERROWICK_PROGRAM) + " --copies " +
                               std::to_string(copies) + " --start 1 --to '" + folder.string() +
@@ -422,6 +475,16 @@ int main(int argc, char* argv[]) {
                   settle, client[0] == 'd' && dav != nullptr ? fs::path(dav) : fs::path());
       std::printf("%s %s: Form1 %.3f s, cp %.3f s, cp + sync of each %.3f s\n", client, name,
                   times[0], times[1], times[2]);
+    }
+  }
+  if (Env("BENCH_FOLDERS", 1) != 0) {
+    const fs::path tmpfs = fs::path("/dev/shm") / ("ferrowick-crowd-" + std::to_string(::getpid()));
+    Crowded("tmpfs", tmpfs, tmpfs, small, rounds);
+    fs::remove_all(tmpfs);
+    const char* sshfs = std::getenv("BENCH_SSHFS");
+    const char* served = std::getenv("BENCH_SSHFS_SERVED");
+    if (sshfs != nullptr && *sshfs != '\0' && served != nullptr && *served != '\0') {
+      Crowded("sshfs", sshfs, served, small, rounds);
     }
   }
   fs::remove_all(work);

@@ -326,6 +326,38 @@ TEST_F(CopyEngineTest, WhatOthersDoDuringARunChangesNothingOfIt) {
   }
 }
 
+// A run killed while it had a hidden temporary (in a folder without unnamed files) has named it in
+// its record: the next run into the folder removes it, reading nothing of the folder. A file of
+// that name that another user owns is not ours and stays.
+TEST_F(CopyEngineTest, AKilledRunsTemporaryGoesWithTheNextRun) {
+  Write(source, Bytes(3u << 20));
+  struct : CallFaults {
+    int Before(Call call) override { return call == Call::OpenUnnamed ? EOPNOTSUPP : 0; }
+  } named;
+  CopyEngine::Tuning tuning;
+  tuning.chunk = 1u << 20;
+  tuning.faults = &named;
+  tuning.records = (dir / "records").string();
+  for (const bool theirs : {false, true}) {
+    if (theirs && ::geteuid() != 0) continue;
+    const fs::path out = dir / "out";
+    fs::remove_all(out);
+    fs::create_directories(out);
+    testing::KillMidCopy(source, out / "killed.bin", tuning);
+    const std::vector<std::string> left = Listing(out);
+    ASSERT_EQ(left.size(), 1u);
+    if (theirs) {
+      ASSERT_EQ(::chown((out / left[0]).c_str(), 65534, 65534), 0);
+    }
+    EXPECT_EQ(CopyEngine(delegate, tuning).Copy(source, out / "copy.bin"), CopyOutcome::Copied);
+    std::vector<std::string> after{"copy.bin"};
+    if (theirs) after.insert(after.begin(), left[0]);
+    EXPECT_EQ(Listing(out), after);
+  }
+  // Nothing of either run is kept once they are over.
+  EXPECT_TRUE(fs::is_empty(dir / "records"));
+}
+
 // An ACL goes along with its named entries, but no more open than the umask lets a new file be.
 TEST_F(CopyEngineTest, AnAclIsCutByTheUmask) {
   // user::MODE, user:65534:NAMED, group::rw-, mask::MASK, other::OTHER

@@ -152,9 +152,9 @@ TEST(DrivesTest, CopiesWholeOrNotAtAllAndLeavesNothing) {
     }
   } stop{work};
 
-  const TemporaryName killed{TemporaryName::ThisMachine(), 99999999, 1};
   const TemporaryName live{"0badcafe", 4242, 1};  // another computer's, growing as we copy
-  const std::string earlierVersions = ".~ferrowick-4242-7.tmp";  // untouched for two days
+  // No record names an earlier version's temporary: it stays, however old.
+  const std::string earlierVersions = ".~ferrowick-4242-7.tmp";
   const struct {
     const char* name;
     Case what;
@@ -170,7 +170,10 @@ TEST(DrivesTest, CopiesWholeOrNotAtAllAndLeavesNothing) {
       {"a name holding \\", Case::Backslash, "1a\\b.txt", {"1a"}},
       {"full drive", Case::Full, "huge.bin", {}},
       {"killed run's leftover", Case::KilledRunsLeftover, "4report.txt", {}},
-      {"other computers' temporaries", Case::OtherComputers, "5report.txt", {live.Format()}},
+      {"other computers' temporaries",
+       Case::OtherComputers,
+       "5report.txt",
+       {live.Format(), earlierVersions}},
       // A source saved on the drive a moment ago, copied beside itself three times, over an
       // older first copy: an editor's save, then a run.
       {"source saved there",
@@ -201,11 +204,12 @@ TEST(DrivesTest, CopiesWholeOrNotAtAllAndLeavesNothing) {
       const fs::path truth = mounted.truth / folder;
       // A source saved on the drive is saved into a folder the mount knows.
       const bool there = c.what == Case::SavedThere || c.what == Case::WrittenThere;
-      fs::create_directories(there ? mounted.root / folder : truth);
+      // The killed run's folder too, so that the run finds it there at once.
+      fs::create_directories(there || c.what == Case::KilledRunsLeftover ? mounted.root / folder
+                                                                         : truth);
       if (c.what == Case::Backslash) fs::create_directory(truth / "1a");
       if (c.what == Case::Replace) Write(truth / c.target, "old");
       if (c.what == Case::SavedThere) Write(mounted.root / folder / c.target, "old");
-      if (c.what == Case::KilledRunsLeftover) Write(truth / killed.Format(), "part");
       if (c.what == Case::OtherComputers) {
         Write(truth / live.Format(), "part");
         Write(truth / earlierVersions, "part");
@@ -232,6 +236,11 @@ TEST(DrivesTest, CopiesWholeOrNotAtAllAndLeavesNothing) {
       }
       CopyEngine::Tuning tuning;
       tuning.chunk = 1u << 20;
+      // What the killed run leaves, its record says; the next run into the folder removes it.
+      if (c.what == Case::KilledRunsLeftover) {
+        testing::KillMidCopy(work / "large.bin", mounted.root / folder / "killed.bin", tuning);
+        EXPECT_EQ(Listing(mounted.root / folder).size(), 1u) << "the killed run's temporary";
+      }
       CopyEngine engine(user, tuning);
       const char* source = c.what == Case::Full         ? "huge.bin"
                            : c.what == Case::ServerGone ? "large.bin"
@@ -281,6 +290,10 @@ TEST(DrivesTest, CopiesWholeOrNotAtAllAndLeavesNothing) {
         EXPECT_EQ(drive.later, std::any_of(user.notes.begin(), user.notes.end(), [](auto& note) {
                     return note.kind == RunNote::Kind::Deferred;
                   }));
+        // A client that uploads later also removes later.
+        for (int wait = 0; drive.later && wait < 150 && Listing(truth) != after; ++wait) {
+          ::usleep(100000);
+        }
         EXPECT_EQ(Listing(truth), after);
         continue;
       }

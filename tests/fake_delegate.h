@@ -3,7 +3,11 @@
 // The copy engine's and the run's users, for tests: they answer as told and keep what they were
 // asked and told; and the few file helpers every engine test needs.
 
+#include <sys/wait.h>
+#include <unistd.h>
+
 #include <algorithm>
+#include <csignal>
 #include <deque>
 #include <filesystem>
 #include <fstream>
@@ -112,6 +116,31 @@ class ScriptedUser : public RunHost, public FolderDialog {
     return answer;
   }
 };
+
+// A run killed with SIGKILL in the middle of copying `from` to `to`, as a user's kill -9 or a
+// crash ends one: whatever it was writing stays where it was.
+inline void KillMidCopy(const fs::path& from, const fs::path& to,
+                        const CopyEngine::Tuning& tuning) {
+  int started[2];
+  if (::pipe(started) != 0) return;
+  const pid_t run = ::fork();
+  if (run == 0) {
+    ::close(started[0]);
+    ScriptedDelegate user;
+    user.onProgress = [&] {
+      (void)!::write(started[1], "x", 1);
+      ::pause();
+    };
+    CopyEngine(user, tuning).Copy(from.string(), to.string());
+    ::_exit(0);
+  }
+  // A run that ends before it has copied a chunk closes the pipe, and is waited for.
+  ::close(started[1]);
+  char byte;
+  if (run > 0 && ::read(started[0], &byte, 1) == 1) ::kill(run, SIGKILL);
+  if (run > 0) ::waitpid(run, nullptr, 0);
+  ::close(started[0]);
+}
 
 inline void Write(const fs::path& path, const std::string& data) {
   std::ofstream(path, std::ios::binary) << data;

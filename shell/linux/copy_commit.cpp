@@ -1,7 +1,6 @@
 // SPDX-License-Identifier: MIT
 // How a whole copy takes its name, never clobbering; and how what a failed or killed copy left
 // is removed.
-#include <dirent.h>
 #include <fcntl.h>
 #include <sys/stat.h>
 
@@ -49,7 +48,8 @@ CopyOutcome CopyEngine::Commit(Job& job, int out) {
     RemoveTemporary(job.temporary);
     return Fail(job, NotMade::Party::Copy, job.target, failed);
   };
-  if (!job.replacing) {
+  // A name that is taken but gone again by the time it is looked at is tried once more.
+  for (int tries = 0; !job.replacing; ++tries) {
     // Refuses a name that is taken, so nothing is clobbered.
     const Step failed = job.unnamed ? link(job.name) : NameTemporary(job);
     if (!failed) return CopyOutcome::Copied;
@@ -62,11 +62,16 @@ CopyOutcome CopyEngine::Commit(Job& job, int out) {
       return Fail(job, NotMade::Party::Copy, stray, failed);
     }
     if (failed.error != EEXIST && failed.end != Step::End::Taken) return abandon(failed);
-    // The target appeared while the data was being copied: the replacement, if the user agrees
-    // to one, goes to the device first, as any other does.
+    // The name is taken: by a file that was there, or one that appeared while the data was
+    // being copied. The replacement, if the user agrees to one, goes to the device first, as
+    // any other does.
     struct stat existing {};
-    Sys(Call::TargetStat,
-        [&] { return ::fstatat(folder, job.name.c_str(), &existing, AT_SYMLINK_NOFOLLOW); });
+    if (Sys(Call::TargetStat, [&] {
+          return ::fstatat(folder, job.name.c_str(), &existing, AT_SYMLINK_NOFOLLOW);
+        }) != 0) {
+      if (errno == ENOENT && tries < 2) continue;
+      return abandon(Step::Of(Call::TargetStat));
+    }
     if (S_ISDIR(existing.st_mode)) return abandon(Step::Ended(Step::End::FolderHasName));
     if (!AskReplace(job, existing)) {
       job.held.Close();
@@ -166,66 +171,22 @@ void CopyEngine::RemoveTemporary(std::string& temporary) {
   }
 }
 
-// The run's first look at its folder, where the folder may be read: the names it holds, and
-// the temporaries killed runs may have left there. A folder too large to keep the names of is
-// looked at copy by copy.
-void CopyEngine::ListFolder() {
-  constexpr std::size_t kMostNames = 1u << 17;
-  const int readable = ::openat(folder_.fd.get(), ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-  if (readable < 0) return;  // a drop box: nothing to learn
-  DIR* listing = ::fdopendir(readable);
-  if (listing == nullptr) {
-    ::close(readable);
-    return;
-  }
-  bool whole = true;
-  for (;;) {
-    errno = 0;
-    const dirent* entry = ::readdir(listing);
-    // Only a listing read to its end says which names are free.
-    if (entry == nullptr) {
-      if (errno != 0) whole = false;
-      break;
-    }
-    const std::string_view name = entry->d_name;
-    if (TemporaryName::Ours(name)) folder_.leftovers.emplace_back(name);
-    if (!whole) continue;
-    folder_.names.emplace(name);
-    if (folder_.names.size() > kMostNames) whole = false;
-  }
-  ::closedir(listing);
-  folder_.listed = whole;
-  if (!whole) folder_.names.clear();
-}
-
-// A killed run leaves its hidden temporary where the folder's file system has no unnamed files.
-// The run's first copy into the folder removes this user's such files at once when the process
-// that wrote one on this computer is gone. A network folder may also hold another computer's,
-// whose processes cannot be seen from here, and earlier versions' names tell no computer: those
-// go only once nothing has written to them for a day, so that a copy under way elsewhere is
-// never touched. Only regular files that this user owns, as the folder shows a file we make
-// (`out`), are candidates: what another user put there, or named like ours, is never tried,
-// and so costs the run nothing.
+// A killed run leaves its hidden temporary where the folder's file system has no unnamed files,
+// or where it was killed in the one call between a replacement's two names. Its record names
+// it, and the run's first copy into the folder removes it. What another user put there, or a
+// name another computer's run uses, is in no record of ours and is never tried. Only regular
+// files that this user owns, as the folder shows a file we make (`out`), are removed.
 void CopyEngine::RemoveLeftovers(int out) {
   std::vector<std::string> candidates = std::move(folder_.leftovers);
   folder_.leftovers.clear();
   struct stat ours {};
   if (::fstat(out, &ours) != 0) return;
-  const auto now = std::chrono::system_clock::to_time_t(std::chrono::system_clock::now());
   for (std::string& name : candidates) {
     struct stat st {};
-    if (::fstatat(folder_.fd.get(), name.c_str(), &st, AT_SYMLINK_NOFOLLOW) != 0 ||
-        !S_ISREG(st.st_mode) || st.st_uid != ours.st_uid) {
-      continue;
+    if (::fstatat(folder_.fd.get(), name.c_str(), &st, AT_SYMLINK_NOFOLLOW) == 0 &&
+        S_ISREG(st.st_mode) && st.st_uid == ours.st_uid && TemporaryName::Parse(name)) {
+      RemoveTemporary(name);
     }
-    const auto parsed = TemporaryName::Parse(name);
-    if (parsed && parsed->machine == TemporaryName::ThisMachine()) {
-      const std::string pid = std::to_string(parsed->pid);
-      if (parsed->pid == ::getpid() || FirstLine("/proc/" + pid + "/comm") == comm_) continue;
-    } else if (now - st.st_mtime < 24 * 60 * 60) {
-      continue;
-    }
-    RemoveTemporary(name);
   }
 }
 

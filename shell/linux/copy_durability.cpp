@@ -160,8 +160,9 @@ bool CopyEngine::MakeDurable(const std::function<void()>& waiting) {
     }
   }
   targets_.clear();
-  // The next run resolves its folder afresh.
+  // The next run resolves its folder afresh, and keeps a record of its own.
   folder_ = Folder();
+  record_.End();
   ReportNotKept();
   if (!unchecked_.client.empty()) {
     delegate_.ReportNote(unchecked_);

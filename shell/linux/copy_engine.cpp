@@ -56,8 +56,10 @@ mode_t CurrentUmask() {
 }  // namespace
 
 CopyEngine::CopyEngine(CopyDelegate& delegate, const Tuning& tuning)
-    : delegate_(delegate), tuning_(tuning) {
-  comm_ = FirstLine("/proc/self/comm");
+    : delegate_(delegate),
+      tuning_(tuning),
+      comm_(FirstLine("/proc/self/comm")),
+      record_(tuning.records, comm_) {
   procFds_ = ::access("/proc/self/fd", X_OK) == 0;
   unnamed_ = procFds_;
   umask_ = CurrentUmask();
@@ -329,7 +331,8 @@ CopyEngine::Ending CopyEngine::OpenFolder(Job& job) {
       folder_ = Folder();
       return CopyOutcome::Skipped;
     }
-    ListFolder();
+    // Found from the records of runs killed since, not by reading the folder, however large.
+    folder_.leftovers = record_.Leftovers(folder_.st.st_dev, folder_.st.st_ino);
   }
   const std::pair<dev_t, ino_t> folder{folder_.st.st_dev, folder_.st.st_ino};
   if (methodDevice_ != job.sourceStat.st_dev || methodFolder_ != folder) {
@@ -357,9 +360,10 @@ CopyEngine::Ending CopyEngine::CheckTarget(Job& job) {
   if (NameTooLong(job.name, folder_.volume)) {
     return Fail(job, NotMade::Party::Copy, target, Step::Ended(Step::End::NameTooLong));
   }
-  // A name the folder did not hold when the run looked is free but for a race, which the naming
-  // finds.
-  if (folder_.listed && folder_.names.count(job.name) == 0) return std::nullopt;
+  // The name is looked up first only where the data would cost more than the look: a smaller
+  // copy finds its name taken where it takes it, from the commit that refuses to replace, and
+  // asks then. Whatever the folder holds costs it nothing.
+  if (static_cast<std::uint64_t>(job.sourceStat.st_size) < kLookFirst) return std::nullopt;
   struct stat targetStat {};
   if (Sys(Call::TargetStat, [&] {
         return ::fstatat(folder_.fd.get(), job.name.c_str(), &targetStat, AT_SYMLINK_NOFOLLOW);
@@ -457,7 +461,10 @@ CopyOutcome CopyEngine::Finish(Job& job, int in, Fd& out) {
 }
 
 std::string CopyEngine::NewTemporary() {
-  return TemporaryName{TemporaryName::ThisMachine(), ::getpid(), ++tempSerial_}.Format();
+  const unsigned long long serial = ++tempSerial_;
+  // Recorded before it is made, so that a run killed while it has one leaves it named.
+  record_.Temporary(folder_.st.st_dev, folder_.st.st_ino, folder_.path, serial);
+  return TemporaryName{TemporaryName::ThisMachine(), ::getpid(), serial}.Format();
 }
 
 // Like mkdir -p: the step fails with the component that could not be made.

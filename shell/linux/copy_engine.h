@@ -15,12 +15,12 @@
 #include <optional>
 #include <string>
 #include <string_view>
-#include <unordered_set>
 #include <utility>
 #include <vector>
 
 #include "fd.h"
 #include "run_host.h"
+#include "run_record.h"
 #include "volume.h"
 
 namespace ferrowick {
@@ -87,6 +87,8 @@ class CopyEngine {
     // For tests: the target's and the source's file systems are taken to be of this type
     // ("fuse.sshfs", ...).
     const char* mountType = nullptr;
+    // Where the run keeps its record (run_record.h); "" keeps none.
+    std::string records = RecordFolder();
   };
 
   explicit CopyEngine(CopyDelegate& delegate) : CopyEngine(delegate, Tuning{}) {}
@@ -138,7 +140,6 @@ class CopyEngine {
   bool FolderReachable() const;
   // The folder's path with `name` in it, as reports show it.
   std::string InFolder(const std::string& name) const;
-  void ListFolder();
   std::string NewTemporary();
   Step MakeFolders(const std::string& folder);
   Step OpenNamed(Job& job, mode_t mode, engine::Fd& out);
@@ -180,12 +181,7 @@ class CopyEngine {
     engine::Fd fd;
     struct stat st {};
     Volume volume;
-    // The names in it when the run first looked, where it could be read: a copy whose name was
-    // not among them needs no look-up first. One that appears meanwhile is found as the copy
-    // takes its name, which never replaces a file.
-    std::unordered_set<std::string> names;
-    bool listed = false;
-    std::vector<std::string> leftovers;  // temporaries of killed runs, to look at once
+    std::vector<std::string> leftovers;  // what killed runs' records name, to look at once
     bool noted = false;                  // the run's final flush knows how to reach its file system
   };
 
@@ -219,7 +215,8 @@ class CopyEngine {
   Tuning tuning_;
   bool procFds_;      // /proc/self/fd names an unnamed file for linkat
   std::string comm_;  // our process name: a temporary of a process by another name is stale
-  mode_t umask_;      // new files are no more open than it lets them be, an ACL's neither
+  RunRecord record_;
+  mode_t umask_;  // new files are no more open than it lets them be, an ACL's neither
   unsigned long long tempSerial_ = 0;
   std::unique_ptr<char[]> buffer_;
   std::vector<char> names_;

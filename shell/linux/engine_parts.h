@@ -21,6 +21,9 @@ namespace ferrowick::engine {
 // Read and write in large pieces: fewer calls, and a FUSE mount cuts each into the requests its
 // server takes anyway (on sshfs, 128 KiB to 4 MiB pieces measure alike).
 constexpr std::size_t kBufferSize = 4u << 20;
+// From this size on, a copy's name is looked up before its data is copied: a replace the user
+// refuses then costs nothing, and the look costs little beside such a copy.
+constexpr std::uint64_t kLookFirst = 1u << 20;
 constexpr std::uint64_t kToEnd = UINT64_MAX;
 
 inline std::string FolderOf(const std::string& path) {
