@@ -171,8 +171,43 @@ int CommandLineHost::Run(FileCopier& copier, char16_t separator) {
   return run.made == run.count && run.durable ? 0 : 1;
 }
 
+int CommandLineHost::TakeBack(RunUndo& undo) {
+  const TakeBackPlan plan = undo.Plan();
+  if (plan.refusal != TakeBackPlan::Refusal::None) {
+    Say(words::NothingToTakeBack(plan));
+    return 2;
+  }
+  const std::u16string folder = words::Shown(plan.folder);
+  if (consent_ != CommandLine::Consent::Yes) {
+    if (!ask_) {
+      Say(catalogue::Arg(
+          words::Of(consent_ == CommandLine::Consent::No ? TerminalWord::NotTakenBack
+                                                         : TerminalWord::NotTakenBackAsked),
+          {folder}));
+      return 1;
+    }
+    const std::vector<words::Choice> choices = {{words::Of(RunWord::Yes), int(Answer::Yes)},
+                                                {words::Of(RunWord::No), int(Answer::No)}};
+    if (static_cast<Answer>(Ask(words::TakeBackQuestion(plan), choices, int(Answer::No))) !=
+        Answer::Yes) {
+      return 1;
+    }
+  }
+  const TakenBack taken = undo.TakeBack();
+  for (const std::u16string& path : taken.changed) Say(words::KeptChanged(path));
+  for (const std::u16string& path : taken.inTrash) Say(words::LeftInTrash(path));
+  for (const TakenBack::Failure& failure : taken.failed) {
+    Say(words::Shown(failure.path) + u": " + catalogue::SystemText(failure.code));
+  }
+  console_.Write(Console::Stream::Out, words::TakenBackSummary(taken) + u"\n");
+  console_.Flush();
+  const bool whole = taken.changed.empty() && taken.inTrash.empty() && taken.failed.empty() &&
+                     taken.durable && plan.notKept == 0;
+  return whole ? 0 : 1;
+}
+
 int RunCommandLine(const CommandLine& line, Console& console, const std::u16string& help,
-                   const std::function<int(CommandLineHost&)>& copy) {
+                   const std::function<int(CommandLineHost&)>& copy, RunUndo& undo) {
   if (!line.refusal.empty()) {
     console.Write(Console::Stream::Err,
                   u"ferrowick: " + line.refusal + u"\n" + words::Of(TerminalWord::TryHelp) + u"\n");
@@ -189,7 +224,7 @@ int RunCommandLine(const CommandLine& line, Console& console, const std::u16stri
     return 0;
   }
   CommandLineHost host(line, console);
-  return copy(host);
+  return line.undo ? host.TakeBack(undo) : copy(host);
 }
 
 }  // namespace ferrowick

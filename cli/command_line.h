@@ -15,6 +15,7 @@
 
 #include "options.h"
 #include "run_host.h"
+#include "take_back.h"
 #include "window_services.h"
 #include "words.h"
 
@@ -57,6 +58,10 @@ class CommandLineHost : public WindowServices, public RunHost {
   // its device, 1 when some were not (each named on stderr), 2 for bad input, the console's
   // interrupted status when it stopped the run.
   int Run(FileCopier& copier, char16_t separator);
+  // Takes the last run back (--undo), asked as a run's questions are. Returns the exit status:
+  // 0 when all of it was taken back, 1 when something was kept (each named on stderr), 2 when
+  // there is nothing to take back.
+  int TakeBack(RunUndo& undo);
 
   // The window's fields.
   std::u16string Text(Box box) const override { return text_.at(box); }
@@ -101,9 +106,9 @@ class CommandLineHost : public WindowServices, public RunHost {
 };
 
 // A command line to its end: the help, the version and arguments that cannot be run answered
-// before anything else, else the copies made by `copy` with the copier of the platform. Returns
-// the exit status.
+// before anything else, else the copies made by `copy` with the copier of the platform, or the
+// last run taken back by `undo`. Returns the exit status.
 int RunCommandLine(const CommandLine& line, Console& console, const std::u16string& help,
-                   const std::function<int(CommandLineHost&)>& copy);
+                   const std::function<int(CommandLineHost&)>& copy, RunUndo& undo);
 
 }  // namespace ferrowick

@@ -22,10 +22,11 @@ struct Option {
 
 // Every option; the help lists them in this order, with -h and -v last.
 constexpr Option kOptions[] = {
-    {u"--copies", u"", Kind::Value}, {u"--start", u"", Kind::Value},
-    {u"--suffix", u"", Kind::Flag},  {u"--to", u"", Kind::Value},
-    {u"--yes", u"", Kind::Flag},     {u"--no", u"", Kind::Flag},
-    {u"--help", u"-h", Kind::Flag},  {u"--version", u"-v", Kind::Flag},
+    {u"--copies", u"", Kind::Value},   {u"--start", u"", Kind::Value},
+    {u"--suffix", u"", Kind::Flag},    {u"--to", u"", Kind::Value},
+    {u"--yes", u"", Kind::Flag},       {u"--no", u"", Kind::Flag},
+    {u"--undo", u"", Kind::Flag},      {u"--help", u"-h", Kind::Flag},
+    {u"--version", u"-v", Kind::Flag},
 };
 
 const Option* Find(std::u16string_view name) {
@@ -33,7 +34,7 @@ const Option* Find(std::u16string_view name) {
     if (name == option.name || (!option.alias.empty() && name == option.alias)) return &option;
   }
   // Qt's own spelling of the help with its options, which the program once showed.
-  if (name == u"--help-all") return &kOptions[6];
+  if (name == u"--help-all") return &kOptions[7];
   return nullptr;
 }
 
@@ -90,20 +91,21 @@ CommandLine ParseCommandLine(const std::vector<std::u16string>& args, char16_t s
     bool& flag = option->name == u"--suffix" ? line.suffix
                  : option->name == u"--yes"  ? yes
                  : option->name == u"--no"   ? no
+                 : option->name == u"--undo" ? line.undo
                  : option->name == u"--help" ? line.help
                                              : line.version;
     flag = true;
   }
   if (line.help || line.version) return line;
-  if (files.size() != 1) {
-    line.refusal = words::Of(TerminalWord::OneFile);
+  if (files.size() != (line.undo ? 0 : 1)) {
+    line.refusal = words::Of(line.undo ? TerminalWord::UndoNoFile : TerminalWord::OneFile);
     return line;
   }
   if (yes && no) {
     line.refusal = words::Of(TerminalWord::YesOrNo);
     return line;
   }
-  line.file = files.front();
+  if (!line.undo) line.file = files.front();
   // A folder given with separators at its end, as "out/" or "out\": the run puts one of its own
   // between the folder and each name. One given as separators alone stays one: it is a root.
   const auto separates = [separator](char16_t c) { return c == u'/' || c == separator; };
@@ -126,6 +128,7 @@ std::u16string Help(const std::u16string& description, const std::u16string& exa
       {u"--to <" + said(TerminalWord::ToValue) + u">", said(TerminalWord::ToHelp)},
       {u"--yes", said(TerminalWord::YesHelp)},
       {u"--no", said(TerminalWord::NoHelp)},
+      {u"--undo", said(TerminalWord::UndoHelp)},
       {u"-h, --help", translate("ferrowick::Terminal", "Shows this help.")},
       {u"-v, --version", translate("ferrowick::Terminal", "Shows the version.")},
   };

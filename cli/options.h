@@ -21,6 +21,8 @@ struct CommandLine {
   enum class Consent { Ask, Yes, No } consent = Consent::Ask;
   bool help = false;
   bool version = false;
+  // Take the last run back rather than make copies: --undo, which names no file.
+  bool undo = false;
   // Why the arguments cannot be run, in the user's words; "" where they can.
   std::u16string refusal;
 };

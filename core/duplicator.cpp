@@ -183,7 +183,8 @@ void Duplicator::RunOnce() {
     tally_.folder.pop_back();
   }
 
-  copier_.BeginRun(count);
+  copier_.BeginRun({count, start, width, parts.directory, parts.base, parts.extension,
+                    window_.PrefixSelected()});
   struct EndRun {
     FileCopier& copier;
     Tally& tally;

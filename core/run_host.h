@@ -29,6 +29,8 @@ struct ReplaceQuestion {
   std::u16string target;
   FileFacts replacement;  // the source
   FileFacts existing;     // the target, or the link itself where the target is a link
+  // Whether the file replaced is kept (in the trash, the Recycle Bin), or is gone for good.
+  bool kept = true;
 };
 
 // What a file that is not a regular one is.
@@ -119,11 +121,13 @@ struct NotMade {
 // What the run says at its end of copies that were made: nothing the user must act on.
 struct RunNote {
   enum class Kind {
-    NotKept,    // the run's copies were made, but the target kept none of `attributes`, nor
-                // their times where `times` says why
-    Deferred,   // the run's copies in `path` are with `client`, which uploads them later
-    Unchecked,  // the copies of `path` were kept, though its times moved while it was copied;
-                // `client` moves them on its own, and its size did not change
+    NotKept,     // the run's copies were made, but the target kept none of `attributes`, nor
+                 // their times where `times` says why
+    Deferred,    // the run's copies in `path` are with `client`, which uploads them later
+    Unchecked,   // the copies of `path` were kept, though its times moved while it was copied;
+                 // `client` moves them on its own, and its size did not change
+    NotInTrash,  // the files in `names`, which copies replaced, could not be kept: no trash
+                 // of their drive takes them
   } kind = Kind::NotKept;
   std::u16string path;
   struct Attribute {
@@ -134,6 +138,7 @@ struct RunNote {
   std::vector<Attribute> attributes;  // NotKept
   int times = 0;                      // NotKept: the code the copies' times were refused with
   std::u16string client;              // Deferred, Unchecked
+  std::vector<std::u16string> names;  // NotInTrash
 };
 
 // How far a run is, for its one progress display.

@@ -3,6 +3,7 @@
 // What the duplication core needs from whatever window hosts it. Every toolkit's Form1
 // implements this; the tests use a fake.
 
+#include <cstdint>
 #include <string>
 #include <string_view>
 
@@ -50,6 +51,19 @@ class WindowServices {
   virtual bool KeepRunning() = 0;
 };
 
+// What a run is about to do, for a copier that keeps a record of it: how many copies into which
+// folder, and the rule their names follow (the folder part, then the tag before or after the base
+// name, then the extension), as the run's first copy has it.
+struct RunPlan {
+  int count = 0;
+  std::int16_t start = 0;
+  std::int16_t width = 0;
+  std::u16string directory;  // the names' folder part, its separator at its end
+  std::u16string base;
+  std::u16string extension;
+  bool prefix = true;
+};
+
 // Makes one copy. Why a copy was not made is the copier's business (it reports to the user
 // itself); the run only counts what was made, and goes on whatever became of a copy.
 class FileCopier {
@@ -59,7 +73,7 @@ class FileCopier {
   virtual bool CopyOneFile(const std::u16string& source, const std::u16string& target) = 0;
   // Around the copies of one run, however it ends: what the user decided for all of a run's
   // copies holds from the first to the last of them.
-  virtual void BeginRun(int count) { (void)count; }
+  virtual void BeginRun(const RunPlan& plan) { (void)plan; }
   // False where copies that were made are not confirmed on their device.
   virtual bool EndRun() { return true; }
   // The user stopped the run in one of the copier's questions, or the host stopped it: the run

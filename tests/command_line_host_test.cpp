@@ -48,7 +48,7 @@ class SituationCopier : public FileCopier {
   SituationCopier(RunHost& host, Situation situation, FakeConsole& console)
       : answers_(host, std::chrono::milliseconds(0)), situation_(situation), console_(console) {}
 
-  void BeginRun(int count) override { answers_.Begin(count); }
+  void BeginRun(const RunPlan& plan) override { answers_.Begin(plan.count); }
   bool CopyOneFile(const std::u16string& source, const std::u16string& target) override {
     if (situation_ == Situation::Interrupted) console_.interrupted = true;
     if (!answers_.BeginCopy(source, target, 1)) return false;
@@ -81,6 +81,18 @@ class SituationCopier : public FileCopier {
 };
 
 // The words of a command line, split at its spaces.
+// Takes back what each case says the record holds.
+struct FakeUndo : RunUndo {
+  TakeBackPlan plan;
+  TakenBack taken;
+  int taking = 0;
+  TakeBackPlan Plan() override { return plan; }
+  TakenBack TakeBack() override {
+    ++taking;
+    return taken;
+  }
+};
+
 std::vector<std::u16string> Args(std::string_view line) {
   std::vector<std::u16string> args;
   for (std::size_t at = 0; at < line.size();) {
@@ -127,6 +139,8 @@ TEST(CommandLineTest, ArgumentsAreReadAlikeOnEveryPlatform) {
       {"r --copies", u'/', "Missing value after '--copies'."},
       {"--suffix=1 r", u'\\', "Unexpected value after '--suffix'."},
       {"-x r", u'/', "Unknown option 'x'."},
+      {"--undo --yes", u'\\', "file= copies= start=1 folder= yes"},
+      {"--undo r", u'/', "--undo takes no file"},
   };
   for (const auto& c : cases) {
     EXPECT_EQ(Read(ParseCommandLine(Args(c.args), c.separator)), c.read) << c.args;
@@ -162,11 +176,14 @@ TEST(CommandLineTest, ConsentAndExitStatuses) {
     FakeConsole console;
     console.interactive = !c.answers.empty();
     console.answers = c.answers;
-    const int status = RunCommandLine(ParseCommandLine(Args(c.args), u'/'), console, u"help",
-                                      [&](CommandLineHost& host) {
-                                        SituationCopier copier(host, c.situation, console);
-                                        return host.Run(copier, u'/');
-                                      });
+    FakeUndo undo;
+    const int status = RunCommandLine(
+        ParseCommandLine(Args(c.args), u'/'), console, u"help",
+        [&](CommandLineHost& host) {
+          SituationCopier copier(host, c.situation, console);
+          return host.Run(copier, u'/');
+        },
+        undo);
     EXPECT_EQ(status, c.status);
     const std::string err = ToUtf8(console.err);
     if (*c.err == '\0') {
@@ -179,6 +196,48 @@ TEST(CommandLineTest, ConsentAndExitStatuses) {
       ++prompts;
     }
     EXPECT_EQ(prompts, static_cast<std::size_t>(c.questions)) << err;
+  }
+}
+
+// --undo: nothing to take back, asked or answered, and what was kept.
+TEST(CommandLineTest, TakingTheLastRunBack) {
+  using Refusal = TakeBackPlan::Refusal;
+  const struct {
+    const char* args;
+    Refusal refusal;
+    std::deque<std::u16string> answers;   // typed at a terminal; none: stdin is no terminal
+    std::vector<std::u16string> changed;  // what taking back keeps
+    int status;
+    bool taken;
+    const char* err;
+  } cases[] = {
+      {"--undo", Refusal::NoRun, {}, {}, 2, false, "There is no run to take back."},
+      {"--undo --yes", Refusal::Damaged, {}, {}, 2, false, "cut short or damaged"},
+      {"--undo", Refusal::None, {}, {}, 1, false, "(--yes takes it back)"},
+      {"--undo --no", Refusal::None, {}, {}, 1, false, "not taken back: the last run, in"},
+      {"--undo", Refusal::None, {u"y"}, {}, 0, true, "Take back the last run?"},
+      {"--undo --yes", Refusal::None, {}, {u"/d/1r"}, 1, true, "changed since the run: \"/d/1r\""},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.args);
+    FakeConsole console;
+    console.interactive = !c.answers.empty();
+    console.answers = c.answers;
+    FakeUndo undo;
+    undo.plan.refusal = c.refusal;
+    undo.plan.folder = u"/d";
+    undo.plan.copies = 3;
+    undo.taken.trashed = 3;
+    undo.taken.changed = c.changed;
+    const int status = RunCommandLine(
+        ParseCommandLine(Args(c.args), u'/'), console, u"help", [](CommandLineHost&) { return -1; },
+        undo);
+    EXPECT_EQ(status, c.status);
+    EXPECT_EQ(undo.taking, c.taken ? 1 : 0);
+    EXPECT_NE(ToUtf8(console.err).find(c.err), std::string::npos) << ToUtf8(console.err);
+    if (c.taken) {
+      EXPECT_NE(ToUtf8(console.out).find("Taken back: 3 copies"), std::string::npos);
+    }
   }
 }
 

@@ -354,8 +354,10 @@ TEST_F(CopyEngineTest, AKilledRunsTemporaryGoesWithTheNextRun) {
     if (theirs) after.insert(after.begin(), left[0]);
     EXPECT_EQ(Listing(out), after);
   }
-  // Nothing of either run is kept once they are over.
-  EXPECT_TRUE(fs::is_empty(dir / "records"));
+  // Both runs are over: the killed one once its temporaries were looked at.
+  for (const std::string& record : Listing(dir / "records")) {
+    EXPECT_EQ(fs::path(record).extension(), ".done") << record;
+  }
 }
 
 // An ACL goes along with its named entries, but no more open than the umask lets a new file be.

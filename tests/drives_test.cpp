@@ -338,7 +338,7 @@ TEST(DrivesTest, CopiesWholeOrNotAtAllAndLeavesNothing) {
     fs::create_directories(mounts[5] / folder);
     ScriptedUser user;  // answers No
     Module1 module1(user, user);
-    module1.BeginRun(count);
+    module1.BeginRun({count, 1, 2, {}, {}, {}, true});
     int made = 0;
     for (int i = 1; i <= count && !module1.Stopped(); ++i) {
       made += module1.CopyOneFile(FromBytes((work / "report.txt").string()),

@@ -27,8 +27,12 @@ enum class TerminalWord {
   YesOrNo,
   NotReplaced,        // %1 the copy's name
   NotReplacedAsked,   // the same, where --yes would have replaced it
-  FolderNotMade,      // %1 the folder
-  FolderNotMadeAsked  // the same, where --yes would have made it
+  FolderNotMade,       // %1 the folder
+  FolderNotMadeAsked,  // the same, where --yes would have made it
+  UndoHelp,
+  UndoNoFile,
+  NotTakenBack,       // %1 the run's folder
+  NotTakenBackAsked,  // the same, where --yes would have
 };
 
 inline constexpr char kTerminalContext[] = "ferrowick::Terminal";
@@ -79,6 +83,17 @@ constexpr const char* English(TerminalWord word) {
     case TerminalWord::FolderNotMadeAsked:
       return QT_TRANSLATE_NOOP("ferrowick::Terminal",
                                "not made: the folder \"%1\" does not exist (--yes creates it)");
+    case TerminalWord::UndoHelp:
+      return QT_TRANSLATE_NOOP("ferrowick::Terminal",
+                               "Take the last run back: its copies to the trash, what it replaced "
+                               "back under its names.");
+    case TerminalWord::UndoNoFile:
+      return QT_TRANSLATE_NOOP("ferrowick::Terminal", "--undo takes no file");
+    case TerminalWord::NotTakenBack:
+      return QT_TRANSLATE_NOOP("ferrowick::Terminal", "not taken back: the last run, in \"%1\"");
+    case TerminalWord::NotTakenBackAsked:
+      return QT_TRANSLATE_NOOP("ferrowick::Terminal",
+                               "not taken back: the last run, in \"%1\" (--yes takes it back)");
   }
   return "";
 }

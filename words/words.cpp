@@ -4,6 +4,7 @@
 #include <string>
 
 #include "catalogue.h"
+#include "duplicator.h"
 #include "utf.h"
 
 namespace ferrowick::words {
@@ -251,7 +252,15 @@ std::u16string UnknownOption(const std::u16string& option) {
 
 std::u16string ReplaceQuestion(const ferrowick::ReplaceQuestion& question) {
   return Arg(Of(RunWord::ReplaceQuestion), {Shown(question.target), Facts(question.existing),
-                                            Shown(question.source), Facts(question.replacement)});
+                                            Shown(question.source), Facts(question.replacement)}) +
+         u"\n\n" +
+         (question.kept
+              ? translate("ferrowick::Wording",
+                          "The file replaced goes to the trash, and taking the run back brings it "
+                          "back.")
+              : translate("ferrowick::Wording",
+                          "No trash on its drive can keep the file replaced: it would be gone for "
+                          "good."));
 }
 
 std::u16string FolderQuestion(const std::u16string& folder) {
@@ -370,6 +379,14 @@ std::u16string Report(const RunNote& note) {
                            "uploads them to the server later: they are not on the server yet. "
                            "Should the server be away, they go there once it is back."),
                  {Shown(note.path), note.client});
+    case RunNote::Kind::NotInTrash: {
+      std::u16string names;
+      for (const std::u16string& name : note.names) names += u"\n" + Shown(name);
+      return Arg(translate("ferrowick::Wording",
+                           "These files were replaced, and no trash on their drive could keep "
+                           "them: they cannot be brought back.\n%1"),
+                 {names});
+    }
     case RunNote::Kind::Unchecked:
       return Arg(translate("ferrowick::Wording",
                            "The copies of \"%1\" were made, but whether it changed while it was "
@@ -397,6 +414,97 @@ std::u16string Unmade(std::size_t count, const std::vector<NotMade>& first, bool
   for (const NotMade& failure : first) text += u'\n' + Item(failure);
   if (count > first.size()) {
     text += u'\n' + Arg(Of(RunWord::AndMore), {Decimal(count - first.size())});
+  }
+  return text;
+}
+
+std::u16string NothingToTakeBack(const TakeBackPlan& plan) {
+  using Refusal = TakeBackPlan::Refusal;
+  switch (plan.refusal) {
+    case Refusal::None:
+    case Refusal::NoRun:
+      break;
+    case Refusal::NotYours:
+      return translate("ferrowick::Wording",
+                       "The record of the last run is not yours alone, and is not trusted: "
+                       "nothing is taken back.");
+    case Refusal::Damaged:
+      return translate("ferrowick::Wording",
+                       "The record of the last run is cut short or damaged, and is not trusted: "
+                       "nothing is taken back.");
+    case Refusal::Gone:
+      return Arg(translate("ferrowick::Wording",
+                           "The folder of the last run, \"%1\", is no longer where it was: "
+                           "nothing is taken back."),
+                 {Shown(plan.folder)});
+  }
+  return translate("ferrowick::Wording", "There is no run to take back.");
+}
+
+std::u16string TakeBackQuestion(const TakeBackPlan& plan) {
+  const auto number = [](int n) { return Decimal(static_cast<std::uint64_t>(n)); };
+  std::u16string text = translate("ferrowick::Wording", "Take back the last run?") + u"\n\n";
+  text += Arg(translate("ferrowick::Wording", "Copies that go to the trash: %1, from \"%2\"."),
+              {number(plan.copies), Shown(plan.folder)});
+  if (plan.shellCopies) {
+    text += u'\n' + translate("ferrowick::Wording",
+                              "Files the run replaced are not brought back: the Windows shell "
+                              "kept none of them.");
+  } else {
+    text += u'\n' + Arg(translate("ferrowick::Wording",
+                                  "Files the run replaced that come back from the trash: %1."),
+                        {number(plan.replaced)});
+  }
+  if (plan.changed > 0) {
+    text += u'\n' + Arg(translate("ferrowick::Wording",
+                                  "Copies changed since the run, which stay as they are: %1."),
+                        {number(plan.changed)});
+  }
+  if (plan.notKept > 0) {
+    text += u'\n' + Arg(translate("ferrowick::Wording",
+                                  "Files the run replaced that no trash kept, which cannot come "
+                                  "back: %1."),
+                        {number(plan.notKept)});
+  }
+  return text;
+}
+
+std::u16string TakenBackSummary(const TakenBack& taken) {
+  return Arg(translate("ferrowick::Wording",
+                       "Taken back: %1 copies to the trash, %2 replaced files back."),
+             {Decimal(static_cast<std::uint64_t>(taken.trashed)),
+              Decimal(static_cast<std::uint64_t>(taken.restored))});
+}
+
+std::u16string KeptChanged(const std::u16string& path) {
+  return Arg(translate("ferrowick::Wording", "kept, changed since the run: \"%1\""), {Shown(path)});
+}
+
+std::u16string LeftInTrash(const std::u16string& path) {
+  return Arg(translate("ferrowick::Wording", "left in the trash, as its name is taken: \"%1\""),
+             {Shown(path)});
+}
+
+std::u16string TakenBackReport(const TakenBack& taken) {
+  std::u16string text = TakenBackSummary(taken);
+  // A box names the first few of each, as the end of a run does.
+  const auto list = [&](const std::vector<std::u16string>& paths,
+                        std::u16string (*line)(const std::u16string&)) {
+    for (std::size_t i = 0; i < paths.size() && i < kNotMadeListed; ++i) {
+      text += u'\n' + line(paths[i]);
+    }
+    if (paths.size() > kNotMadeListed) {
+      text += u'\n' + Arg(Of(RunWord::AndMore), {Decimal(paths.size() - kNotMadeListed)});
+    }
+  };
+  list(taken.changed, KeptChanged);
+  list(taken.inTrash, LeftInTrash);
+  for (const TakenBack::Failure& failure : taken.failed) {
+    text += u'\n' + Shown(failure.path) + u": " + catalogue::SystemText(failure.code);
+  }
+  if (!taken.durable) {
+    text += u'\n' +
+            translate("ferrowick::Wording", "What was taken back is not confirmed on the device.");
   }
   return text;
 }

@@ -13,6 +13,7 @@
 #include "refusals.h"
 #include "run_host.h"
 #include "run_words.h"
+#include "take_back.h"
 #include "spoken.h"
 #include "terminal_words.h"
 
@@ -61,6 +62,15 @@ std::u16string Report(const RunNote& note);
 // The copies a run did not make without a word at the time: `count` of them, `first` named.
 // `more`: others were told of one by one.
 std::u16string Unmade(std::size_t count, const std::vector<NotMade>& first, bool more);
+
+// Taking the last run back: why nothing can be, the question with what it will do, and what it
+// did; and on one line each, what it kept.
+std::u16string NothingToTakeBack(const TakeBackPlan& plan);
+std::u16string TakeBackQuestion(const TakeBackPlan& plan);
+std::u16string TakenBackSummary(const TakenBack& taken);
+std::u16string TakenBackReport(const TakenBack& taken);
+std::u16string KeptChanged(const std::u16string& path);
+std::u16string LeftInTrash(const std::u16string& path);
 
 // The run's progress, as its display and a console's progress line show it.
 std::u16string Writing();

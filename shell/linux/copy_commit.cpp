@@ -7,6 +7,7 @@
 #include <chrono>
 #include <cstdio>
 #include <cstring>
+#include <ctime>
 #include <future>
 #include <system_error>
 #include <thread>
@@ -88,12 +89,74 @@ CopyOutcome CopyEngine::Commit(Job& job, int out) {
     const Step failed = Hide(job, link);
     if (failed) return Fail(job, NotMade::Party::Copy, job.target, failed);
   }
+  Kept kept;
+  if (const Step failed = KeepReplaced(job, kept)) return abandon(failed);
   if (Sys(Call::Rename, [&] {
         return ::renameat(folder, job.temporary.c_str(), folder, job.name.c_str());
       }) != 0) {
-    return abandon(Step::Of(Call::Rename));
+    const Step failed = Step::Of(Call::Rename);
+    TakeBackKept(job, kept);
+    return abandon(failed);
   }
   return CopyOutcome::Copied;
+}
+
+// The file a copy replaces goes to the trash first: by a hard link, so that its name never
+// stands without a file, where the file system makes them; else, where it makes none (FAT,
+// exFAT), by a rename, after which the copy takes the name one call later. Its place in the
+// trash, then the record of it, then the file: whatever ends the run, the file is under its
+// name or in the trash with its .trashinfo, and the record says where. Where no trash takes it,
+// the user was told so in the question, and the end of the run names it.
+CopyEngine::Step CopyEngine::KeepReplaced(Job& job, Kept& kept) {
+  const TrashCan* can = Trash();
+  if (can == nullptr) {
+    notInTrash_.push_back(job.target);
+    record_.NotKept(job.name);
+    return {};
+  }
+  const std::string original =
+      (folder_.volume.realPath.empty() ? folder_.path : folder_.volume.realPath) + "/" + job.name;
+  if (Sys(Call::KeepInfo, [&] {
+        kept.entry = Reserve(*can, original, std::time(nullptr));
+        return kept.entry.empty() ? -1 : 0;
+      }) != 0) {
+    return Step::Of(Call::KeepInfo);
+  }
+  const int folder = folder_.fd.get();
+  const char* entry = kept.entry.c_str();
+  // Where the record cannot say so, the file is still in the trash with its .trashinfo, which
+  // every file manager restores from.
+  record_.Kept(job.name, kept.entry, can->path, can->top);
+  if (Sys(Call::Keep,
+          [&] { return ::linkat(folder, job.name.c_str(), can->files.get(), entry, 0); }) == 0) {
+    kept.linked = true;
+    return {};
+  }
+  const Step refused = Step::Of(Call::Keep);
+  if (refused.error == EPERM || refused.error == EMLINK || refused.error == EOPNOTSUPP ||
+      refused.error == ENOSYS) {
+    if (Sys(Call::Keep,
+            [&] { return ::renameat(folder, job.name.c_str(), can->files.get(), entry); }) == 0) {
+      kept.moved = true;
+      return {};
+    }
+  }
+  const Step failed = Step::Of(Call::Keep);
+  Unreserve(*can, kept.entry);
+  kept = Kept();
+  return failed.error != 0 ? failed : refused;
+}
+
+// The copy did not take the name after all: the replaced file is where it was, and not in the
+// trash too.
+void CopyEngine::TakeBackKept(Job& job, Kept& kept) {
+  const TrashCan* can = folder_.trash ? &*folder_.trash : nullptr;
+  if (can == nullptr || kept.entry.empty()) return;
+  const char* entry = kept.entry.c_str();
+  if (kept.moved) ::renameat(can->files.get(), entry, folder_.fd.get(), job.name.c_str());
+  if (kept.linked) ::unlinkat(can->files.get(), entry, 0);
+  Unreserve(*can, kept.entry);
+  kept = Kept();
 }
 
 // Gives a named temporary the target's name, never replacing a file that exists: a file there

@@ -164,6 +164,13 @@ bool CopyEngine::MakeDurable(const std::function<void()>& waiting) {
   folder_ = Folder();
   record_.End();
   ReportNotKept();
+  if (!notInTrash_.empty()) {
+    RunNote note{};
+    note.kind = RunNote::Kind::NotInTrash;
+    for (const std::string& name : notInTrash_) note.names.push_back(FromBytes(name));
+    notInTrash_.clear();
+    delegate_.ReportNote(note);
+  }
   if (!unchecked_.client.empty()) {
     delegate_.ReportNote(unchecked_);
     unchecked_ = RunNote();

@@ -140,6 +140,10 @@ std::string_view CallName(Call call) {
       return "syncfs";
     case Call::Hold:
       return "fcntl F_DUPFD";
+    case Call::KeepInfo:
+      return "the .trashinfo";
+    case Call::Keep:
+      return "linkat into the trash";
   }
   return {};
 }
@@ -245,6 +249,11 @@ CopyOutcome CopyEngine::FailNotRegular(const Job& job, mode_t mode) {
   return Report(failure);
 }
 
+void CopyEngine::BeginRun(int start, int count, int width, bool prefix, const std::string& base,
+                          const std::string& extension) {
+  record_.Begin(start, count, width, prefix, base, extension);
+}
+
 CopyOutcome CopyEngine::Copy(const std::string& source, const std::string& target) {
   Job job(source, target);
   Fd in;
@@ -333,6 +342,7 @@ CopyEngine::Ending CopyEngine::OpenFolder(Job& job) {
     }
     // Found from the records of runs killed since, not by reading the folder, however large.
     folder_.leftovers = record_.Leftovers(folder_.st.st_dev, folder_.st.st_ino);
+    record_.Folder(folder_.st.st_dev, folder_.st.st_ino, folder_.path);
   }
   const std::pair<dev_t, ino_t> folder{folder_.st.st_dev, folder_.st.st_ino};
   if (methodDevice_ != job.sourceStat.st_dev || methodFolder_ != folder) {
@@ -452,6 +462,11 @@ CopyOutcome CopyEngine::Finish(Job& job, int in, Fd& out) {
   }
   if (outcome != CopyOutcome::Copied) return outcome;
   NoteCopy(job);
+  if (!job.borrowed) {
+    record_.Source(
+        {job.sourceStat.st_size, job.sourceStat.st_mtim.tv_sec, job.sourceStat.st_mtim.tv_nsec});
+  }
+  record_.Made();
   if (!job.timesMovedBy.empty() && unchecked_.client.empty()) {
     unchecked_.kind = RunNote::Kind::Unchecked;
     unchecked_.path = FromBytes(job.source);
@@ -463,7 +478,7 @@ CopyOutcome CopyEngine::Finish(Job& job, int in, Fd& out) {
 std::string CopyEngine::NewTemporary() {
   const unsigned long long serial = ++tempSerial_;
   // Recorded before it is made, so that a run killed while it has one leaves it named.
-  record_.Temporary(folder_.st.st_dev, folder_.st.st_ino, folder_.path, serial);
+  record_.Temporary(serial);
   return TemporaryName{TemporaryName::ThisMachine(), ::getpid(), serial}.Format();
 }
 
@@ -494,8 +509,16 @@ bool CopyEngine::AskReplace(const Job& job, const struct stat& existing) {
   const auto facts = [](const struct stat& st) {
     return FileFacts{static_cast<std::uint64_t>(st.st_size), st.st_mtim.tv_sec};
   };
-  return delegate_.AskReplace(
-      {FromBytes(job.source), FromBytes(job.target), facts(job.sourceStat), facts(existing)});
+  return delegate_.AskReplace({FromBytes(job.source), FromBytes(job.target), facts(job.sourceStat),
+                               facts(existing), Trash() != nullptr});
+}
+
+const TrashCan* CopyEngine::Trash() {
+  if (!folder_.trashLooked) {
+    folder_.trashLooked = true;
+    folder_.trash = TrashFor(folder_.fd.get(), folder_.volume, tuning_.trash);
+  }
+  return folder_.trash ? &*folder_.trash : nullptr;
 }
 
 }  // namespace ferrowick

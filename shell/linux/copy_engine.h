@@ -21,6 +21,7 @@
 #include "fd.h"
 #include "run_host.h"
 #include "run_record.h"
+#include "trash.h"
 #include "volume.h"
 
 namespace ferrowick {
@@ -57,6 +58,8 @@ enum class Call {
   SyncFs,     // syncfs, or fsync of the last copy where syncfs does not reach the server: the
               // run's copies are on the device before the run is over
   Hold,       // F_DUPFD: a copy's descriptor kept for the run's syncfs of its file system
+  KeepInfo,   // the .trashinfo of a file a copy replaces, which reserves its place in the trash
+  Keep,       // linkat or renameat: the file a copy replaces goes to the trash
 };
 
 // The call as a report names it: the system call, and what for where one serves two steps.
@@ -89,6 +92,8 @@ class CopyEngine {
     const char* mountType = nullptr;
     // Where the run keeps its record (run_record.h); "" keeps none.
     std::string records = RecordFolder();
+    // The home trash, where what a copy replaces is kept on the home's file system (trash.h).
+    std::string trash = HomeTrash();
   };
 
   explicit CopyEngine(CopyDelegate& delegate) : CopyEngine(delegate, Tuning{}) {}
@@ -97,6 +102,9 @@ class CopyEngine {
   CopyEngine(const CopyEngine&) = delete;
   CopyEngine& operator=(const CopyEngine&) = delete;
 
+  // A run of copies whose names follow this rule (bytes) begins: its record says so.
+  void BeginRun(int start, int count, int width, bool prefix, const std::string& base,
+                const std::string& extension);
   CopyOutcome Copy(const std::string& source, const std::string& target);
 
   // Puts every copy made since the last call on its device: one syncfs per file system the
@@ -158,7 +166,17 @@ class CopyEngine {
   void RemoveLeftovers(int out);
   Step Tick(Job& job, std::uint64_t done);
   bool AskReplace(const Job& job, const struct stat& existing);
+  // The trash for the run's folder, looked for once.
+  const TrashCan* Trash();
   CopyOutcome Commit(Job& job, int out);
+  // Where the file a copy replaces went in the trash.
+  struct Kept {
+    std::string entry;
+    bool linked = false;  // a second name for it there
+    bool moved = false;   // its only name now
+  };
+  Step KeepReplaced(Job& job, Kept& kept);
+  void TakeBackKept(Job& job, Kept& kept);
   CopyOutcome CheckName(const Job& job);
 
   // How the copies reach the device (copy_durability.cpp), as the target's file system allows.
@@ -182,7 +200,10 @@ class CopyEngine {
     struct stat st {};
     Volume volume;
     std::vector<std::string> leftovers;  // what killed runs' records name, to look at once
-    bool noted = false;                  // the run's final flush knows how to reach its file system
+    // Where what a copy replaces in it is kept, looked for at the first replace.
+    std::optional<TrashCan> trash;
+    bool trashLooked = false;
+    bool noted = false;  // the run's final flush knows how to reach its file system
   };
 
   // A file system the copies went to, until MakeDurable, by the device number the folder's
@@ -230,6 +251,7 @@ class CopyEngine {
   bool unnamed_ = true;
   Folder folder_;
   std::vector<RunNote::Attribute> notKept_;  // attributes refused, with the reason
+  std::vector<std::string> notInTrash_;      // files replaced where no trash could keep them
   int timesNotKept_ = 0;                     // why the targets refused the times, or 0
   // The file system of the last source, by its device: whether its times tell a change.
   dev_t sourceDevice_ = 0;

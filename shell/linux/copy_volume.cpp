@@ -242,6 +242,8 @@ Volume VolumeOf(int folder) {
     top = top.substr(0, top.find('/'));
   }
   Volume volume = VolumeFor(type, top, source, mountPoint);
+  volume.mountPoint = mountPoint;
+  volume.realPath = path;
   // Windows' names are at most 255 UTF-16 units whatever the mount says.
   struct statvfs limits {};
   if (volume.names == NameRules::Linux && ::fstatvfs(folder, &limits) == 0 &&

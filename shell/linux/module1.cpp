@@ -7,8 +7,10 @@
 
 namespace ferrowick {
 
-void Module1::BeginRun(int count) {
-  answers_.Begin(count);
+void Module1::BeginRun(const RunPlan& plan) {
+  answers_.Begin(plan.count);
+  engine_.BeginRun(plan.start, plan.count, plan.width, plan.prefix, ToBytes(plan.base),
+                   ToBytes(plan.extension));
   sized_ = false;
 }
 

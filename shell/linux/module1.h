@@ -27,7 +27,7 @@ class Module1 : public FileCopier {
       : answers_(host, tuning.progressAfter), engine_(answers_, tuning), folders_(folders) {}
 
   bool CopyOneFile(const std::u16string& source, const std::u16string& target) override;
-  void BeginRun(int count) override;
+  void BeginRun(const RunPlan& plan) override;
   // The run is over only once its copies are on the device, however it ended.
   bool EndRun() override;
   std::u16string PickDirectory();

@@ -40,6 +40,10 @@ struct Volume {
   // The client that sets a file's times there from its own cache rather than from the file's
   // changes ("kio-fuse"), or "": a change that keeps a file's size cannot be seen there.
   std::string ownTimes;
+  // Where the file system is mounted, the top folder of its own trash, and where the folder is
+  // on it as the kernel has it now; "" where the mount table does not say.
+  std::string mountPoint;
+  std::string realPath;
 };
 
 // A network server's own answer to a name longer than it takes may not say so (sshfs: "Bad

@@ -70,8 +70,8 @@ FileFacts FactsOf(const Found& found) {
 
 FileCopy::FileCopy(RunHost& host) : answers_(host, std::chrono::milliseconds(0)) {}
 
-void FileCopy::BeginRun(int count) {
-  answers_.Begin(count);
+void FileCopy::BeginRun(const RunPlan& plan) {
+  answers_.Begin(plan.count);
   folderMade_.reset();
 }
 

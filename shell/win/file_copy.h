@@ -18,7 +18,7 @@ class FileCopy : public FileCopier {
  public:
   explicit FileCopy(RunHost& host);
 
-  void BeginRun(int count) override;
+  void BeginRun(const RunPlan& plan) override;
   bool CopyOneFile(const std::u16string& source, const std::u16string& target) override;
   bool EndRun() override;
   bool Stopped() const override { return answers_.Stopped(); }

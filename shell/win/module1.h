@@ -43,7 +43,7 @@ class Module1 : public FileCopier {
   // The shell's own dialogs show progress, ask before replacing or creating a folder, and report
   // errors; the run goes on with the next copy whatever happened.
   bool CopyOneFile(const std::u16string& source, const std::u16string& target) override;
-  void BeginRun(int count) override { answers_.Begin(count); }
+  void BeginRun(const RunPlan& plan) override { answers_.Begin(plan.count); }
   bool EndRun() override {
     answers_.End();
     return true;
