@@ -584,6 +584,29 @@ class Form1Test : public QObject {
     QCOMPARE(ReadAll(Path("1a.txt")), QString("old one"));
   }
 
+  // Ctrl+Z is the window's, in a number box too: asked first, the run's copies to the trash and
+  // the file it replaced back under its name. In Step 1 it is the box's own.
+  void ctrlZTakesTheLastRunBack() {
+    WriteAll(Path("t.txt"), "new");
+    WriteAll(Path("2t.txt"), "old two");
+    Fill("t.txt", "3");
+    answers.queue = {Click("&Yes")};
+    form->cmdGo->click();
+    QCOMPARE(ReadAll(Path("2t.txt")), QString("new"));
+    form->txtFile->setFocus();
+    QTest::keyClick(form->txtFile, Qt::Key_Z, Qt::ControlModifier);
+    QCOMPARE(answers.dialogs, 1);
+    answers.queue = {Click("&Yes")};
+    form->txtCopies->setFocus();
+    QTest::keyClick(form->txtCopies, Qt::Key_Z, Qt::ControlModifier);
+    QVERIFY2(answers.seen.last().startsWith("Take back the last run?"),
+             qPrintable(answers.seen.last()));
+    QCOMPARE(ReadAll(Path("2t.txt")), QString("old two"));
+    QVERIFY(!QFile::exists(Path("1t.txt")) && !QFile::exists(Path("3t.txt")));
+    QCOMPARE(form->findChild<ferrowick::Announcer*>()->accessibleName(),
+             QString("Taken back: 3 copies to the trash, 1 replaced files back."));
+  }
+
   void closingMidRunStopsCleanly() {
     WriteAll(Path("c.txt"), "c");
     WriteAll(Path("3c.txt"), "taken");

@@ -28,8 +28,15 @@ struct FakeView : FormView {
   std::vector<std::pair<Box, std::u16string>> filled;
   int shown = 0, closed = 0;
   bool closing = false;
+  std::vector<bool> confirms;  // the answers to the window's questions, in turn
 
   StatusLog& Log() override { return log; }
+  bool Confirm(const std::u16string& question) override {
+    said.push_back(question);
+    const bool yes = !confirms.empty() && confirms.front();
+    if (!confirms.empty()) confirms.erase(confirms.begin());
+    return yes;
+  }
   void ShowStatus() override { ++shown; }
   void LetEventsThrough() override {}
   bool Closing() const override { return closing; }
@@ -52,11 +59,24 @@ class RunControllerTest : public ::testing::Test {
   void TearDown() override { fs::remove_all(dir); }
   std::u16string Path(const char* name) const { return FromUtf8((dir / name).string()); }
 
+  struct FakeUndo : RunUndo {
+    TakeBackPlan plan;
+    int taken = 0;
+    TakeBackPlan Plan() override { return plan; }
+    TakenBack TakeBack() override {
+      ++taken;
+      TakenBack back;
+      back.trashed = plan.copies;
+      return back;
+    }
+  };
+
   fs::path dir;
   FakeWindow window;
   RecordingCopier copier{window};
   FakeView view;
-  RunController controller{window, view, copier, fs::path::preferred_separator};
+  FakeUndo undo;
+  RunController controller{window, view, copier, undo, fs::path::preferred_separator};
 };
 
 TEST_F(RunControllerTest, GivenDroppedAndChosenPathsGoWhereTheyMay) {
@@ -136,6 +156,24 @@ TEST_F(RunControllerTest, AClickRunsOnceAndSaysHowItEnded) {
   EXPECT_EQ(copier.calls.size(), 4u);
   EXPECT_EQ(view.closed, 1);
   EXPECT_EQ(view.announced.size(), 1u);
+}
+
+// Ctrl+Z: nothing on record is said; a run is taken back only after a Yes, which the status box
+// and a screen reader hear of.
+TEST_F(RunControllerTest, TakingBackAsksFirst) {
+  undo.plan.refusal = TakeBackPlan::Refusal::NoRun;
+  controller.TakeBack();
+  undo.plan = {TakeBackPlan::Refusal::None, u"/d", 3};
+  view.confirms = {false, true};
+  controller.TakeBack();
+  controller.TakeBack();
+  EXPECT_EQ(undo.taken, 1);
+  ASSERT_EQ(view.said.size(), 3u);
+  EXPECT_EQ(view.said[0], u"There is no run to take back.");
+  EXPECT_EQ(view.said[1].find(u"Take back the last run?"), 0u);
+  const std::u16string summary = u"Taken back: 3 copies to the trash, 0 replaced files back.";
+  EXPECT_EQ(window.Text(Box::Status), summary + u"\r\n");
+  EXPECT_EQ(view.announced, std::vector<std::u16string>{summary});
 }
 
 }  // namespace

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
 #include "run_controller.h"
 
+#include <algorithm>
+
 #include "path_kind.h"
 #include "words.h"
 
@@ -18,6 +20,25 @@ void RunController::Click() {
   if (const Duplicator::Tally& run = duplicator_.Last(); run.count > 0) {
     view_.Announce(words::Said(RunEnded(run.count, run.tried, run.made, run.folder)));
   }
+}
+
+void RunController::TakeBack() {
+  if (duplicator_.Running()) return;
+  const TakeBackPlan plan = undo_.Plan();
+  if (plan.refusal != TakeBackPlan::Refusal::None) return view_.Say(words::NothingToTakeBack(plan));
+  if (!view_.Confirm(words::TakeBackQuestion(plan))) return;
+  const TakenBack taken = undo_.TakeBack();
+  const std::u16string report = words::TakenBackReport(taken);
+  for (std::size_t at = 0; at <= report.size();) {
+    const std::size_t end = std::min(report.find(u'\n', at), report.size());
+    window_.AppendStatusLine(report.substr(at, end - at) + u"\r\n");
+    at = end + 1;
+  }
+  view_.ShowStatus();
+  view_.Announce(words::TakenBackSummary(taken));
+  const bool whole = taken.changed.empty() && taken.inTrash.empty() && taken.failed.empty() &&
+                     taken.durable;
+  if (!whole) view_.Say(report);
 }
 
 void RunController::Repaint() {

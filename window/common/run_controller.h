@@ -11,6 +11,7 @@
 
 #include "duplicator.h"
 #include "form_logic.h"
+#include "take_back.h"
 #include "window_services.h"
 
 namespace ferrowick {
@@ -33,6 +34,8 @@ class FormView {
   virtual void Announce(const std::u16string& text) = 0;
   // A message box that belongs to the window.
   virtual void Say(const std::u16string& text) = 0;
+  // A question of the window's with Yes and No; true for Yes.
+  virtual bool Confirm(const std::u16string& question) = 0;
   // Step 1 (Box::File) or Step 4 (Box::Dir) takes a path.
   virtual void Fill(Box box, const std::u16string& path) = 0;
 };
@@ -40,11 +43,15 @@ class FormView {
 class RunController {
  public:
   // separator: the platform's path separator.
-  RunController(WindowServices& window, FormView& view, FileCopier& copier, char16_t separator)
-      : view_(view), duplicator_(window, copier, separator) {}
+  RunController(WindowServices& window, FormView& view, FileCopier& copier, RunUndo& undo,
+                char16_t separator)
+      : window_(window), view_(view), undo_(undo), duplicator_(window, copier, separator) {}
 
   // The Duplicate button's click. One that comes while a run is in progress is ignored.
   void Click();
+  // The window's Ctrl+Z: asks, then takes the last run back; what it did goes to the status box
+  // and to a screen reader, and what it kept is named in a box.
+  void TakeBack();
   bool Running() const { return duplicator_.Running(); }
   const Duplicator::Tally& Last() const { return duplicator_.Last(); }
 
@@ -76,7 +83,9 @@ class RunController {
   // Why a dialog's choice cannot be taken, or "".
   static std::u16string Refusal(const std::u16string& chosen);
 
+  WindowServices& window_;
   FormView& view_;
+  RunUndo& undo_;
   Duplicator duplicator_;
   StatusLog::Clock::time_point nextSpoken_{};  // when a long run next says how far it has come
 };

@@ -17,6 +17,7 @@
 #include <QRadioButton>
 #include <QScreen>
 #include <QScrollArea>
+#include <QShortcut>
 #include <QUrl>
 #include <QWindow>
 #include <tuple>
@@ -41,7 +42,7 @@ Form1::Form1(QWidget* parent)
       CommonDialog1(this, [this](QDialog& dialog) { return RunModal(dialog); }),
       copyDialogs_(*this),
       module1_(copyDialogs_, *this),
-      controller_(*this, *this, module1_, u'/') {
+      controller_(*this, *this, module1_, undo_, u'/') {
   controls::InstallAccessibleRoles();
   setWindowTitle(QString::fromUtf16(layout::kTitle));
   setFixedSize(Px(layout::kClientWidth), Px(layout::kClientHeight));
@@ -133,6 +134,11 @@ void Form1::ConnectControls() {
   connect(cmdChooseFile, &QPushButton::clicked, this, &Form1::cmdChooseFile_Click);
   connect(cmdChooseDir, &QPushButton::clicked, this, &Form1::cmdChooseDir_Click);
   connect(cmdGo, &QPushButton::clicked, this, &Form1::cmdGo_Click);
+  // Ctrl+Z is the window's: it takes the last run back. In Step 1 and Step 4 it is the box's own.
+  auto* takeBack = new QShortcut(QKeySequence::Undo, this);
+  connect(takeBack, &QShortcut::activated, this, [this] {
+    if (focusWidget() != txtFile && focusWidget() != txtDir) controller_.TakeBack();
+  });
 
   // Only whole files and folders are dropped, and only on the window: never text into a box.
   setAcceptDrops(true);
@@ -144,6 +150,14 @@ void Form1::Say(const std::u16string& text) {
   QMessageBox box(QMessageBox::NoIcon, QString::fromUtf16(layout::kTitle),
                   QString::fromStdU16String(text), QMessageBox::Ok, this);
   RunModal(box);
+}
+
+bool Form1::Confirm(const std::u16string& question) {
+  QMessageBox box(QMessageBox::Question, QString::fromUtf16(layout::kTitle),
+                  QString::fromStdU16String(question), QMessageBox::Yes | QMessageBox::No, this);
+  // A stray Enter takes nothing back.
+  box.setDefaultButton(QMessageBox::No);
+  return RunModal(box) == QMessageBox::Yes;
 }
 
 void Form1::OpenFiles(std::vector<std::string> names) {
@@ -307,6 +321,12 @@ bool Form1::eventFilter(QObject* watched, QEvent* event) {
     return QWidget::eventFilter(watched, event);
   }
   const auto* key = static_cast<QKeyEvent*>(event);
+  // The number boxes' filter discards what the box's own undo would bring back: there Ctrl+Z is
+  // the window's, as everywhere but in Step 1 and Step 4.
+  if (key->matches(QKeySequence::Undo)) {
+    controller_.TakeBack();
+    return true;
+  }
   // Keys that move or delete rather than type keep their usual meaning.
   const bool types = !key->text().isEmpty() && key->key() != Qt::Key_Tab &&
                      key->key() != Qt::Key_Backtab && key->key() != Qt::Key_Delete;

@@ -18,6 +18,7 @@
 #include "run_controller.h"
 #include "screen_room.h"
 #include "status_box.h"
+#include "undo.h"
 
 class QFrame;
 class QLabel;
@@ -68,6 +69,7 @@ class Form1 : public QWidget,
   std::u16string Words(Phrase phrase) const override;
   void ShowMessage(const std::u16string& text) override;
   void Say(const std::u16string& text) override;
+  bool Confirm(const std::u16string& question) override;
   void Announce(const std::u16string& text) override;
 
   // The dialogs of a run and the folder dialog (DialogHost, FolderDialog).
@@ -136,6 +138,7 @@ class Form1 : public QWidget,
 
   CopyDialogs copyDialogs_;
   Module1 module1_;
+  Undo undo_;
   RunController controller_;
   bool closing_ = false;
   Announcer* announcer_;
