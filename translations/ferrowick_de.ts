@@ -497,6 +497,22 @@ Aus PowerShell, in einen eigenen Ordner, der bei Bedarf entsteht:
         <source>Unexpected value after &apos;%1&apos;.</source>
         <translation>Unerwarteter Wert nach „%1“.</translation>
     </message>
+    <message>
+        <source>Take the last run back: its copies to the trash, what it replaced back under its names.</source>
+        <translation>Den letzten Lauf zurücknehmen: seine Kopien in den Papierkorb, was er ersetzt hat, zurück unter seine Namen.</translation>
+    </message>
+    <message>
+        <source>--undo takes no file</source>
+        <translation>--undo nimmt keine Datei</translation>
+    </message>
+    <message>
+        <source>not taken back: the last run, in &quot;%1&quot;</source>
+        <translation>nicht zurückgenommen: der letzte Lauf, in „%1“</translation>
+    </message>
+    <message>
+        <source>not taken back: the last run, in &quot;%1&quot; (--yes takes it back)</source>
+        <translation>nicht zurückgenommen: der letzte Lauf, in „%1“ (--yes nimmt ihn zurück)</translation>
+    </message>
 </context>
 <context>
     <name>ferrowick::Wording</name>
@@ -747,6 +763,76 @@ Soll er erstellt werden?</translation>
     <message>
         <source>The copies in &quot;%1&quot; are not confirmed on the device: none of them could be held open to write them out.</source>
         <translation>Die Kopien in „%1“ sind auf dem Gerät nicht bestätigt: Keine von ihnen ließ sich offen halten, um sie hinauszuschreiben.</translation>
+    </message>
+    <message>
+        <source>The file replaced goes to the trash, and taking the run back brings it back.</source>
+        <translation>Die ersetzte Datei kommt in den Papierkorb, und das Zurücknehmen des Laufs holt sie zurück.</translation>
+    </message>
+    <message>
+        <source>No trash on its drive can keep the file replaced: it would be gone for good.</source>
+        <translation>Kein Papierkorb auf seinem Laufwerk kann die ersetzte Datei aufbewahren: Sie wäre endgültig verloren.</translation>
+    </message>
+    <message>
+        <source>These files were replaced, and no trash on their drive could keep them: they cannot be brought back.
+%1</source>
+        <translation>Diese Dateien wurden ersetzt, und kein Papierkorb auf ihrem Laufwerk konnte sie aufbewahren: Sie lassen sich nicht zurückholen.
+%1</translation>
+    </message>
+    <message>
+        <source>The record of the last run is not yours alone, and is not trusted: nothing is taken back.</source>
+        <translation>Das Protokoll des letzten Laufs gehört nicht Ihnen allein und wird nicht genutzt: Nichts wird zurückgenommen.</translation>
+    </message>
+    <message>
+        <source>The record of the last run is cut short or damaged, and is not trusted: nothing is taken back.</source>
+        <translation>Das Protokoll des letzten Laufs ist abgeschnitten oder beschädigt und wird nicht genutzt: Nichts wird zurückgenommen.</translation>
+    </message>
+    <message>
+        <source>The folder of the last run, &quot;%1&quot;, is no longer where it was: nothing is taken back.</source>
+        <translation>Der Ordner des letzten Laufs, „%1“, ist nicht mehr, wo er war: Nichts wird zurückgenommen.</translation>
+    </message>
+    <message>
+        <source>There is no run to take back.</source>
+        <translation>Es gibt keinen Lauf zum Zurücknehmen.</translation>
+    </message>
+    <message>
+        <source>Take back the last run?</source>
+        <translation>Den letzten Lauf zurücknehmen?</translation>
+    </message>
+    <message>
+        <source>Copies that go to the trash: %1, from &quot;%2&quot;.</source>
+        <translation>Kopien, die in den Papierkorb kommen: %1, aus „%2“.</translation>
+    </message>
+    <message>
+        <source>Files the run replaced are not brought back: the Windows shell kept none of them.</source>
+        <translation>Vom Lauf ersetzte Dateien kommen nicht zurück: Die Windows-Shell hat keine davon aufbewahrt.</translation>
+    </message>
+    <message>
+        <source>Files the run replaced that come back from the trash: %1.</source>
+        <translation>Vom Lauf ersetzte Dateien, die aus dem Papierkorb zurückkommen: %1.</translation>
+    </message>
+    <message>
+        <source>Copies changed since the run, which stay as they are: %1.</source>
+        <translation>Seit dem Lauf geänderte Kopien, die bleiben, wie sie sind: %1.</translation>
+    </message>
+    <message>
+        <source>Files the run replaced that no trash kept, which cannot come back: %1.</source>
+        <translation>Vom Lauf ersetzte Dateien, die kein Papierkorb aufbewahrt hat und die nicht zurückkommen können: %1.</translation>
+    </message>
+    <message>
+        <source>Taken back: %1 copies to the trash, %2 replaced files back.</source>
+        <translation>Zurückgenommen: %1 Kopien in den Papierkorb, %2 ersetzte Dateien zurück.</translation>
+    </message>
+    <message>
+        <source>kept, changed since the run: &quot;%1&quot;</source>
+        <translation>behalten, seit dem Lauf geändert: „%1“</translation>
+    </message>
+    <message>
+        <source>left in the trash, as its name is taken: &quot;%1&quot;</source>
+        <translation>im Papierkorb gelassen, da sein Name vergeben ist: „%1“</translation>
+    </message>
+    <message>
+        <source>What was taken back is not confirmed on the device.</source>
+        <translation>Was zurückgenommen wurde, ist auf dem Gerät nicht bestätigt.</translation>
     </message>
 </context>
 </TS>

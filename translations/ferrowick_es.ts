@@ -497,6 +497,22 @@ Desde PowerShell, en una carpeta propia, creada si falta:
         <source>Unexpected value after &apos;%1&apos;.</source>
         <translation>Valor inesperado después de «%1».</translation>
     </message>
+    <message>
+        <source>Take the last run back: its copies to the trash, what it replaced back under its names.</source>
+        <translation>Deshace la última ejecución: sus copias a la papelera, lo que reemplazó de vuelta con su nombre.</translation>
+    </message>
+    <message>
+        <source>--undo takes no file</source>
+        <translation>--undo no lleva ningún archivo</translation>
+    </message>
+    <message>
+        <source>not taken back: the last run, in &quot;%1&quot;</source>
+        <translation>no deshecha: la última ejecución, en «%1»</translation>
+    </message>
+    <message>
+        <source>not taken back: the last run, in &quot;%1&quot; (--yes takes it back)</source>
+        <translation>no deshecha: la última ejecución, en «%1» (--yes la deshace)</translation>
+    </message>
 </context>
 <context>
     <name>ferrowick::Wording</name>
@@ -747,6 +763,76 @@ Do you want to create it?</source>
     <message>
         <source>The copies in &quot;%1&quot; are not confirmed on the device: none of them could be held open to write them out.</source>
         <translation>Las copias en «%1» no están confirmadas en el dispositivo: ninguna pudo mantenerse abierta para escribirlas en él.</translation>
+    </message>
+    <message>
+        <source>The file replaced goes to the trash, and taking the run back brings it back.</source>
+        <translation>El archivo reemplazado va a la papelera, y deshacer la ejecución lo devuelve.</translation>
+    </message>
+    <message>
+        <source>No trash on its drive can keep the file replaced: it would be gone for good.</source>
+        <translation>Ninguna papelera de su unidad puede guardar el archivo reemplazado: se perdería para siempre.</translation>
+    </message>
+    <message>
+        <source>These files were replaced, and no trash on their drive could keep them: they cannot be brought back.
+%1</source>
+        <translation>Estos archivos se reemplazaron, y ninguna papelera de su unidad pudo guardarlos: no se pueden recuperar.
+%1</translation>
+    </message>
+    <message>
+        <source>The record of the last run is not yours alone, and is not trusted: nothing is taken back.</source>
+        <translation>El registro de la última ejecución no es solo suyo y no se tiene en cuenta: no se deshace nada.</translation>
+    </message>
+    <message>
+        <source>The record of the last run is cut short or damaged, and is not trusted: nothing is taken back.</source>
+        <translation>El registro de la última ejecución está cortado o dañado y no se tiene en cuenta: no se deshace nada.</translation>
+    </message>
+    <message>
+        <source>The folder of the last run, &quot;%1&quot;, is no longer where it was: nothing is taken back.</source>
+        <translation>La carpeta de la última ejecución, «%1», ya no está donde estaba: no se deshace nada.</translation>
+    </message>
+    <message>
+        <source>There is no run to take back.</source>
+        <translation>No hay ninguna ejecución que deshacer.</translation>
+    </message>
+    <message>
+        <source>Take back the last run?</source>
+        <translation>¿Deshacer la última ejecución?</translation>
+    </message>
+    <message>
+        <source>Copies that go to the trash: %1, from &quot;%2&quot;.</source>
+        <translation>Copias que van a la papelera: %1, de «%2».</translation>
+    </message>
+    <message>
+        <source>Files the run replaced are not brought back: the Windows shell kept none of them.</source>
+        <translation>Los archivos que la ejecución reemplazó no vuelven: el shell de Windows no guardó ninguno.</translation>
+    </message>
+    <message>
+        <source>Files the run replaced that come back from the trash: %1.</source>
+        <translation>Archivos que la ejecución reemplazó y que vuelven de la papelera: %1.</translation>
+    </message>
+    <message>
+        <source>Copies changed since the run, which stay as they are: %1.</source>
+        <translation>Copias cambiadas desde la ejecución, que se quedan como están: %1.</translation>
+    </message>
+    <message>
+        <source>Files the run replaced that no trash kept, which cannot come back: %1.</source>
+        <translation>Archivos que la ejecución reemplazó, que ninguna papelera guardó y que no pueden volver: %1.</translation>
+    </message>
+    <message>
+        <source>Taken back: %1 copies to the trash, %2 replaced files back.</source>
+        <translation>Deshecha: %1 copias a la papelera, %2 archivos reemplazados de vuelta.</translation>
+    </message>
+    <message>
+        <source>kept, changed since the run: &quot;%1&quot;</source>
+        <translation>conservada, cambiada desde la ejecución: «%1»</translation>
+    </message>
+    <message>
+        <source>left in the trash, as its name is taken: &quot;%1&quot;</source>
+        <translation>dejado en la papelera, porque su nombre está ocupado: «%1»</translation>
+    </message>
+    <message>
+        <source>What was taken back is not confirmed on the device.</source>
+        <translation>Lo que se deshizo no está confirmado en el dispositivo.</translation>
     </message>
 </context>
 </TS>

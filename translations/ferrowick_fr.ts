@@ -497,6 +497,22 @@ Depuis PowerShell, dans un dossier à elles, créé s’il manque&#xa0;:
         <source>Unexpected value after &apos;%1&apos;.</source>
         <translation>Valeur inattendue après «&#xa0;%1&#xa0;».</translation>
     </message>
+    <message>
+        <source>Take the last run back: its copies to the trash, what it replaced back under its names.</source>
+        <translation>Annule la dernière exécution&#xa0;: ses copies à la corbeille, ce qu’elle a remplacé de retour sous son nom.</translation>
+    </message>
+    <message>
+        <source>--undo takes no file</source>
+        <translation>--undo ne prend aucun fichier</translation>
+    </message>
+    <message>
+        <source>not taken back: the last run, in &quot;%1&quot;</source>
+        <translation>non annulée&#xa0;: la dernière exécution, dans «&#xa0;%1&#xa0;»</translation>
+    </message>
+    <message>
+        <source>not taken back: the last run, in &quot;%1&quot; (--yes takes it back)</source>
+        <translation>non annulée&#xa0;: la dernière exécution, dans «&#xa0;%1&#xa0;» (--yes l’annule)</translation>
+    </message>
 </context>
 <context>
     <name>ferrowick::Wording</name>
@@ -747,6 +763,76 @@ Voulez-vous le créer&#xa0;?</translation>
     <message>
         <source>The copies in &quot;%1&quot; are not confirmed on the device: none of them could be held open to write them out.</source>
         <translation>Les copies dans «&#xa0;%1&#xa0;» ne sont pas confirmées sur le périphérique&#xa0;: aucune n’a pu rester ouverte pour les y écrire.</translation>
+    </message>
+    <message>
+        <source>The file replaced goes to the trash, and taking the run back brings it back.</source>
+        <translation>Le fichier remplacé va à la corbeille, et l’annulation de l’exécution le ramène.</translation>
+    </message>
+    <message>
+        <source>No trash on its drive can keep the file replaced: it would be gone for good.</source>
+        <translation>Aucune corbeille de son lecteur ne peut garder le fichier remplacé&#xa0;: il serait perdu pour de bon.</translation>
+    </message>
+    <message>
+        <source>These files were replaced, and no trash on their drive could keep them: they cannot be brought back.
+%1</source>
+        <translation>Ces fichiers ont été remplacés, et aucune corbeille de leur lecteur n’a pu les garder&#xa0;: ils ne peuvent pas être récupérés.
+%1</translation>
+    </message>
+    <message>
+        <source>The record of the last run is not yours alone, and is not trusted: nothing is taken back.</source>
+        <translation>Le journal de la dernière exécution n’est pas à vous seul et n’est pas pris en compte&#xa0;: rien n’est annulé.</translation>
+    </message>
+    <message>
+        <source>The record of the last run is cut short or damaged, and is not trusted: nothing is taken back.</source>
+        <translation>Le journal de la dernière exécution est tronqué ou abîmé et n’est pas pris en compte&#xa0;: rien n’est annulé.</translation>
+    </message>
+    <message>
+        <source>The folder of the last run, &quot;%1&quot;, is no longer where it was: nothing is taken back.</source>
+        <translation>Le dossier de la dernière exécution, «&#xa0;%1&#xa0;», n’est plus où il était&#xa0;: rien n’est annulé.</translation>
+    </message>
+    <message>
+        <source>There is no run to take back.</source>
+        <translation>Il n’y a aucune exécution à annuler.</translation>
+    </message>
+    <message>
+        <source>Take back the last run?</source>
+        <translation>Annuler la dernière exécution&#xa0;?</translation>
+    </message>
+    <message>
+        <source>Copies that go to the trash: %1, from &quot;%2&quot;.</source>
+        <translation>Copies qui vont à la corbeille&#xa0;: %1, de «&#xa0;%2&#xa0;».</translation>
+    </message>
+    <message>
+        <source>Files the run replaced are not brought back: the Windows shell kept none of them.</source>
+        <translation>Les fichiers que l’exécution a remplacés ne reviennent pas&#xa0;: le shell de Windows n’en a gardé aucun.</translation>
+    </message>
+    <message>
+        <source>Files the run replaced that come back from the trash: %1.</source>
+        <translation>Fichiers que l’exécution a remplacés et qui reviennent de la corbeille&#xa0;: %1.</translation>
+    </message>
+    <message>
+        <source>Copies changed since the run, which stay as they are: %1.</source>
+        <translation>Copies modifiées depuis l’exécution, qui restent telles quelles&#xa0;: %1.</translation>
+    </message>
+    <message>
+        <source>Files the run replaced that no trash kept, which cannot come back: %1.</source>
+        <translation>Fichiers que l’exécution a remplacés, qu’aucune corbeille n’a gardés et qui ne peuvent pas revenir&#xa0;: %1.</translation>
+    </message>
+    <message>
+        <source>Taken back: %1 copies to the trash, %2 replaced files back.</source>
+        <translation>Annulée&#xa0;: %1 copies à la corbeille, %2 fichiers remplacés de retour.</translation>
+    </message>
+    <message>
+        <source>kept, changed since the run: &quot;%1&quot;</source>
+        <translation>gardée, modifiée depuis l’exécution&#xa0;: «&#xa0;%1&#xa0;»</translation>
+    </message>
+    <message>
+        <source>left in the trash, as its name is taken: &quot;%1&quot;</source>
+        <translation>laissé dans la corbeille, car son nom est pris&#xa0;: «&#xa0;%1&#xa0;»</translation>
+    </message>
+    <message>
+        <source>What was taken back is not confirmed on the device.</source>
+        <translation>Ce qui a été annulé n’est pas confirmé sur le périphérique.</translation>
     </message>
 </context>
 </TS>

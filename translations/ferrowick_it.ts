@@ -497,6 +497,22 @@ Da PowerShell, in una cartella loro, creata se manca:
         <source>Unexpected value after &apos;%1&apos;.</source>
         <translation>Valore inatteso dopo «%1».</translation>
     </message>
+    <message>
+        <source>Take the last run back: its copies to the trash, what it replaced back under its names.</source>
+        <translation>Annulla l’ultima esecuzione: le sue copie nel cestino, ciò che ha sostituito di nuovo al suo nome.</translation>
+    </message>
+    <message>
+        <source>--undo takes no file</source>
+        <translation>--undo non accetta file</translation>
+    </message>
+    <message>
+        <source>not taken back: the last run, in &quot;%1&quot;</source>
+        <translation>non annullata: l’ultima esecuzione, in «%1»</translation>
+    </message>
+    <message>
+        <source>not taken back: the last run, in &quot;%1&quot; (--yes takes it back)</source>
+        <translation>non annullata: l’ultima esecuzione, in «%1» (--yes la annulla)</translation>
+    </message>
 </context>
 <context>
     <name>ferrowick::Wording</name>
@@ -747,6 +763,76 @@ Crearla?</translation>
     <message>
         <source>The copies in &quot;%1&quot; are not confirmed on the device: none of them could be held open to write them out.</source>
         <translation>Le copie in «%1» non sono confermate sul dispositivo: nessuna ha potuto restare aperta per scriverle.</translation>
+    </message>
+    <message>
+        <source>The file replaced goes to the trash, and taking the run back brings it back.</source>
+        <translation>Il file sostituito va nel cestino, e annullare l’esecuzione lo riporta indietro.</translation>
+    </message>
+    <message>
+        <source>No trash on its drive can keep the file replaced: it would be gone for good.</source>
+        <translation>Nessun cestino della sua unità può conservare il file sostituito: andrebbe perso per sempre.</translation>
+    </message>
+    <message>
+        <source>These files were replaced, and no trash on their drive could keep them: they cannot be brought back.
+%1</source>
+        <translation>Questi file sono stati sostituiti, e nessun cestino della loro unità ha potuto conservarli: non si possono recuperare.
+%1</translation>
+    </message>
+    <message>
+        <source>The record of the last run is not yours alone, and is not trusted: nothing is taken back.</source>
+        <translation>Il registro dell’ultima esecuzione non è solo suo e non viene considerato: non si annulla nulla.</translation>
+    </message>
+    <message>
+        <source>The record of the last run is cut short or damaged, and is not trusted: nothing is taken back.</source>
+        <translation>Il registro dell’ultima esecuzione è troncato o danneggiato e non viene considerato: non si annulla nulla.</translation>
+    </message>
+    <message>
+        <source>The folder of the last run, &quot;%1&quot;, is no longer where it was: nothing is taken back.</source>
+        <translation>La cartella dell’ultima esecuzione, «%1», non è più dove era: non si annulla nulla.</translation>
+    </message>
+    <message>
+        <source>There is no run to take back.</source>
+        <translation>Non c’è nessuna esecuzione da annullare.</translation>
+    </message>
+    <message>
+        <source>Take back the last run?</source>
+        <translation>Annullare l’ultima esecuzione?</translation>
+    </message>
+    <message>
+        <source>Copies that go to the trash: %1, from &quot;%2&quot;.</source>
+        <translation>Copie che vanno nel cestino: %1, da «%2».</translation>
+    </message>
+    <message>
+        <source>Files the run replaced are not brought back: the Windows shell kept none of them.</source>
+        <translation>I file che l’esecuzione ha sostituito non tornano: la shell di Windows non ne ha conservato nessuno.</translation>
+    </message>
+    <message>
+        <source>Files the run replaced that come back from the trash: %1.</source>
+        <translation>File che l’esecuzione ha sostituito e che tornano dal cestino: %1.</translation>
+    </message>
+    <message>
+        <source>Copies changed since the run, which stay as they are: %1.</source>
+        <translation>Copie modificate dopo l’esecuzione, che restano come sono: %1.</translation>
+    </message>
+    <message>
+        <source>Files the run replaced that no trash kept, which cannot come back: %1.</source>
+        <translation>File che l’esecuzione ha sostituito, che nessun cestino ha conservato e che non possono tornare: %1.</translation>
+    </message>
+    <message>
+        <source>Taken back: %1 copies to the trash, %2 replaced files back.</source>
+        <translation>Annullata: %1 copie nel cestino, %2 file sostituiti di nuovo al loro posto.</translation>
+    </message>
+    <message>
+        <source>kept, changed since the run: &quot;%1&quot;</source>
+        <translation>conservata, modificata dopo l’esecuzione: «%1»</translation>
+    </message>
+    <message>
+        <source>left in the trash, as its name is taken: &quot;%1&quot;</source>
+        <translation>lasciato nel cestino, perché il suo nome è occupato: «%1»</translation>
+    </message>
+    <message>
+        <source>What was taken back is not confirmed on the device.</source>
+        <translation>Ciò che è stato annullato non è confermato sul dispositivo.</translation>
     </message>
 </context>
 </TS>

@@ -497,6 +497,22 @@ Pelo PowerShell, numa pasta própria, criada se faltar:
         <source>Unexpected value after &apos;%1&apos;.</source>
         <translation>Valor inesperado depois de “%1”.</translation>
     </message>
+    <message>
+        <source>Take the last run back: its copies to the trash, what it replaced back under its names.</source>
+        <translation>Desfaz a última execução: suas cópias para a lixeira, o que ela substituiu de volta com o seu nome.</translation>
+    </message>
+    <message>
+        <source>--undo takes no file</source>
+        <translation>--undo não recebe arquivo</translation>
+    </message>
+    <message>
+        <source>not taken back: the last run, in &quot;%1&quot;</source>
+        <translation>não desfeita: a última execução, em “%1”</translation>
+    </message>
+    <message>
+        <source>not taken back: the last run, in &quot;%1&quot; (--yes takes it back)</source>
+        <translation>não desfeita: a última execução, em “%1” (--yes a desfaz)</translation>
+    </message>
 </context>
 <context>
     <name>ferrowick::Wording</name>
@@ -747,6 +763,76 @@ Deseja criá-la?</translation>
     <message>
         <source>The copies in &quot;%1&quot; are not confirmed on the device: none of them could be held open to write them out.</source>
         <translation>As cópias em “%1” não estão confirmadas no dispositivo: nenhuma pôde ser mantida aberta para gravá-las nele.</translation>
+    </message>
+    <message>
+        <source>The file replaced goes to the trash, and taking the run back brings it back.</source>
+        <translation>O arquivo substituído vai para a lixeira, e desfazer a execução o traz de volta.</translation>
+    </message>
+    <message>
+        <source>No trash on its drive can keep the file replaced: it would be gone for good.</source>
+        <translation>Nenhuma lixeira da sua unidade pode guardar o arquivo substituído: ele se perderia de vez.</translation>
+    </message>
+    <message>
+        <source>These files were replaced, and no trash on their drive could keep them: they cannot be brought back.
+%1</source>
+        <translation>Estes arquivos foram substituídos, e nenhuma lixeira da sua unidade pôde guardá-los: eles não podem ser recuperados.
+%1</translation>
+    </message>
+    <message>
+        <source>The record of the last run is not yours alone, and is not trusted: nothing is taken back.</source>
+        <translation>O registro da última execução não é só seu e não é levado em conta: nada é desfeito.</translation>
+    </message>
+    <message>
+        <source>The record of the last run is cut short or damaged, and is not trusted: nothing is taken back.</source>
+        <translation>O registro da última execução está cortado ou danificado e não é levado em conta: nada é desfeito.</translation>
+    </message>
+    <message>
+        <source>The folder of the last run, &quot;%1&quot;, is no longer where it was: nothing is taken back.</source>
+        <translation>A pasta da última execução, “%1”, não está mais onde estava: nada é desfeito.</translation>
+    </message>
+    <message>
+        <source>There is no run to take back.</source>
+        <translation>Não há execução a desfazer.</translation>
+    </message>
+    <message>
+        <source>Take back the last run?</source>
+        <translation>Desfazer a última execução?</translation>
+    </message>
+    <message>
+        <source>Copies that go to the trash: %1, from &quot;%2&quot;.</source>
+        <translation>Cópias que vão para a lixeira: %1, de “%2”.</translation>
+    </message>
+    <message>
+        <source>Files the run replaced are not brought back: the Windows shell kept none of them.</source>
+        <translation>Os arquivos que a execução substituiu não voltam: o shell do Windows não guardou nenhum.</translation>
+    </message>
+    <message>
+        <source>Files the run replaced that come back from the trash: %1.</source>
+        <translation>Arquivos que a execução substituiu e que voltam da lixeira: %1.</translation>
+    </message>
+    <message>
+        <source>Copies changed since the run, which stay as they are: %1.</source>
+        <translation>Cópias alteradas desde a execução, que ficam como estão: %1.</translation>
+    </message>
+    <message>
+        <source>Files the run replaced that no trash kept, which cannot come back: %1.</source>
+        <translation>Arquivos que a execução substituiu, que nenhuma lixeira guardou e que não podem voltar: %1.</translation>
+    </message>
+    <message>
+        <source>Taken back: %1 copies to the trash, %2 replaced files back.</source>
+        <translation>Desfeita: %1 cópias para a lixeira, %2 arquivos substituídos de volta.</translation>
+    </message>
+    <message>
+        <source>kept, changed since the run: &quot;%1&quot;</source>
+        <translation>mantida, alterada desde a execução: “%1”</translation>
+    </message>
+    <message>
+        <source>left in the trash, as its name is taken: &quot;%1&quot;</source>
+        <translation>deixado na lixeira, pois o seu nome está ocupado: “%1”</translation>
+    </message>
+    <message>
+        <source>What was taken back is not confirmed on the device.</source>
+        <translation>O que foi desfeito não está confirmado no dispositivo.</translation>
     </message>
 </context>
 </TS>
