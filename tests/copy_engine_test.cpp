@@ -642,6 +642,9 @@ TEST_F(CopyEngineTest, EverySystemCallThatFailsIsReportedAndLeavesNothing) {
         if (!delegate.errors.empty()) {
           EXPECT_EQ(delegate.errors[0].call, CallName(calls[i]));
         }
+        // Where no trash takes the file replaced, that is said whatever failed.
+        std::erase_if(delegate.notes,
+                      [](const RunNote& note) { return note.kind == RunNote::Kind::NotInTrash; });
         for (const RunNote& note : delegate.notes) {
           EXPECT_EQ(note.attributes.empty() ? CallName(Call::SetTimes) : note.attributes[0].call,
                     CallName(calls[i]));

@@ -19,6 +19,7 @@
 #include <vector>
 
 #include "fd.h"
+#include "run_log.h"
 #include "take_back.h"
 
 namespace ferrowick {
@@ -27,44 +28,8 @@ namespace ferrowick {
 // neither can be told.
 std::string RecordFolder();
 
-// The facts by which a copy of the run is known as one.
-struct Identity {
-  long long size = 0;
-  long long seconds = 0;  // modified
-  long nanoseconds = 0;
-};
-
-// What a record says of a run, read back.
-struct RunOnRecord {
-  std::string file;  // the record's name in its folder
-  long long started = 0;
-  dev_t device = 0;
-  ino_t inode = 0;
-  std::string folder;  // as the copies' names gave it
-  // The names' rule, in bytes.
-  int start = 0;
-  int count = 0;
-  int width = 0;
-  bool prefix = true;
-  std::string base;
-  std::string extension;
-  std::vector<Identity> sources;  // the source as each copy of it was made
-  struct Kept {
-    std::string name;   // the copy's, in the folder
-    std::string entry;  // the replaced file's, in the trash's files/
-    std::string trash;  // that trash
-    std::string top;    // its mount's top, or "" for the home trash
-  };
-  std::vector<Kept> kept;
-  std::vector<std::string> notKept;
-  bool named = false;  // the names' rule is on record
-  bool ended = false;
-  long long endedAt = 0;  // seconds, where it ended
-  bool undone = false;
-
-  // The names the rule gives, in the run's order.
-  std::vector<std::string> Names() const;
-};
+using runlog::Identity;
+using runlog::RunOnRecord;
 
 class RunRecord {
  public:
@@ -109,8 +74,6 @@ class RunRecord {
   // How far ahead of the temporaries in hand a record names them: a killed run leaves at most
   // this many names to look at.
   static constexpr unsigned long long kAhead = 32;
-  // Runs kept on record.
-  static constexpr int kRuns = 10;
 
  private:
   // The records folder, opened where it is the user's alone; -1 where not.
