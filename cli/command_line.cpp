@@ -196,14 +196,13 @@ int CommandLineHost::TakeBack(RunUndo& undo) {
   const TakenBack taken = undo.TakeBack();
   for (const std::u16string& path : taken.changed) Say(words::KeptChanged(path));
   for (const std::u16string& path : taken.inTrash) Say(words::LeftInTrash(path));
+  for (const std::u16string& path : taken.inBin) Say(words::InRecycleBin(path));
   for (const TakenBack::Failure& failure : taken.failed) {
     Say(words::Shown(failure.path) + u": " + catalogue::SystemText(failure.code));
   }
   console_.Write(Console::Stream::Out, words::TakenBackSummary(taken) + u"\n");
   console_.Flush();
-  const bool whole = taken.changed.empty() && taken.inTrash.empty() && taken.failed.empty() &&
-                     taken.durable && plan.notKept == 0;
-  return whole ? 0 : 1;
+  return taken.Whole() && plan.notKept == 0 ? 0 : 1;
 }
 
 int RunCommandLine(const CommandLine& line, Console& console, const std::u16string& help,

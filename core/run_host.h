@@ -31,6 +31,9 @@ struct ReplaceQuestion {
   FileFacts existing;     // the target, or the link itself where the target is a link
   // Whether the file replaced is kept (in the trash, the Recycle Bin), or is gone for good.
   bool kept = true;
+  // Kept in the Recycle Bin, whose Restore brings it back; else in a trash that taking the run
+  // back empties.
+  bool inBin = false;
 };
 
 // What a file that is not a regular one is.

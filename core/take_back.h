@@ -27,6 +27,8 @@ struct TakeBackPlan {
   int notKept = 0;        // files the run replaced that no trash could hold: they cannot
   // The copies were made by the platform shell, which keeps nothing it replaces.
   bool shellCopies = false;
+  // The files the run replaced stay in the Recycle Bin, whose Restore brings them back.
+  bool binKeeps = false;
 };
 
 // What taking the run back did.
@@ -35,6 +37,7 @@ struct TakenBack {
   int restored = 0;                     // replaced files back under their names
   std::vector<std::u16string> changed;  // copies kept: changed since the run
   std::vector<std::u16string> inTrash;  // replaced files left in the trash: their names are taken
+  std::vector<std::u16string> inBin;    // replaced files in the Recycle Bin, for its Restore
   // Copies or replaced files that could not be moved, with the system's code for each.
   struct Failure {
     std::u16string path;
@@ -42,6 +45,11 @@ struct TakenBack {
   };
   std::vector<Failure> failed;
   bool durable = true;  // what was moved is on the device
+
+  // Everything was taken back and is on the device: nothing stays to be named.
+  bool Whole() const {
+    return changed.empty() && inTrash.empty() && inBin.empty() && failed.empty() && durable;
+  }
 };
 
 class RunUndo {

@@ -254,7 +254,10 @@ std::u16string ReplaceQuestion(const ferrowick::ReplaceQuestion& question) {
   return Arg(Of(RunWord::ReplaceQuestion), {Shown(question.target), Facts(question.existing),
                                             Shown(question.source), Facts(question.replacement)}) +
          u"\n\n" +
-         (question.kept
+         (question.inBin ? translate("ferrowick::Wording",
+                                     "The file replaced goes to the Recycle Bin, whose Restore "
+                                     "brings it back.")
+          : question.kept
               ? translate("ferrowick::Wording",
                           "The file replaced goes to the trash, and taking the run back brings it "
                           "back.")
@@ -381,7 +384,10 @@ std::u16string Report(const RunNote& note) {
                  {Shown(note.path), note.client});
     case RunNote::Kind::NotInTrash: {
       std::u16string names;
-      for (const std::u16string& name : note.names) names += u"\n" + Shown(name);
+      for (const std::u16string& name : note.names) {
+        names += u'\n';
+        names += Shown(name);
+      }
       return Arg(translate("ferrowick::Wording",
                            "These files were replaced, and no trash on their drive could keep "
                            "them: they cannot be brought back.\n%1"),
@@ -444,27 +450,36 @@ std::u16string NothingToTakeBack(const TakeBackPlan& plan) {
 std::u16string TakeBackQuestion(const TakeBackPlan& plan) {
   const auto number = [](int n) { return Decimal(static_cast<std::uint64_t>(n)); };
   std::u16string text = translate("ferrowick::Wording", "Take back the last run?") + u"\n\n";
+  const auto line = [&](const std::u16string& words) {
+    text += u'\n';
+    text += words;
+  };
   text += Arg(translate("ferrowick::Wording", "Copies that go to the trash: %1, from \"%2\"."),
               {number(plan.copies), Shown(plan.folder)});
   if (plan.shellCopies) {
-    text += u'\n' + translate("ferrowick::Wording",
-                              "Files the run replaced are not brought back: the Windows shell "
-                              "kept none of them.");
+    line(translate("ferrowick::Wording",
+                   "Files the run replaced are not brought back: the Windows shell "
+                   "kept none of them."));
+  } else if (plan.binKeeps) {
+    line(Arg(translate("ferrowick::Wording",
+                       "Files the run replaced, which stay in the Recycle Bin for its "
+                       "Restore: %1."),
+             {number(plan.replaced)}));
   } else {
-    text += u'\n' + Arg(translate("ferrowick::Wording",
-                                  "Files the run replaced that come back from the trash: %1."),
-                        {number(plan.replaced)});
+    line(Arg(translate("ferrowick::Wording",
+                       "Files the run replaced that come back from the trash: %1."),
+             {number(plan.replaced)}));
   }
   if (plan.changed > 0) {
-    text += u'\n' + Arg(translate("ferrowick::Wording",
-                                  "Copies changed since the run, which stay as they are: %1."),
-                        {number(plan.changed)});
+    line(Arg(translate("ferrowick::Wording",
+                       "Copies changed since the run, which stay as they are: %1."),
+             {number(plan.changed)}));
   }
   if (plan.notKept > 0) {
-    text += u'\n' + Arg(translate("ferrowick::Wording",
-                                  "Files the run replaced that no trash kept, which cannot come "
-                                  "back: %1."),
-                        {number(plan.notKept)});
+    line(Arg(translate("ferrowick::Wording",
+                       "Files the run replaced that no trash kept, which cannot come "
+                       "back: %1."),
+             {number(plan.notKept)}));
   }
   return text;
 }
@@ -485,6 +500,12 @@ std::u16string LeftInTrash(const std::u16string& path) {
              {Shown(path)});
 }
 
+std::u16string InRecycleBin(const std::u16string& path) {
+  return Arg(
+      translate("ferrowick::Wording", "in the Recycle Bin, whose Restore brings it back: \"%1\""),
+      {Shown(path)});
+}
+
 std::u16string TakenBackReport(const TakenBack& taken) {
   std::u16string text = TakenBackSummary(taken);
   // A box names the first few of each, as the end of a run does.
@@ -499,6 +520,7 @@ std::u16string TakenBackReport(const TakenBack& taken) {
   };
   list(taken.changed, KeptChanged);
   list(taken.inTrash, LeftInTrash);
+  list(taken.inBin, InRecycleBin);
   for (const TakenBack::Failure& failure : taken.failed) {
     text += u'\n' + Shown(failure.path) + u": " + catalogue::SystemText(failure.code);
   }

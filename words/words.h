@@ -71,6 +71,7 @@ std::u16string TakenBackSummary(const TakenBack& taken);
 std::u16string TakenBackReport(const TakenBack& taken);
 std::u16string KeptChanged(const std::u16string& path);
 std::u16string LeftInTrash(const std::u16string& path);
+std::u16string InRecycleBin(const std::u16string& path);
 
 // The run's progress, as its display and a console's progress line show it.
 std::u16string Writing();

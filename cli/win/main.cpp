@@ -9,6 +9,7 @@
 
 #include "command_line.h"
 #include "file_copy.h"
+#include "undo.h"
 #include "win_catalogue.h"
 
 namespace {
@@ -49,8 +50,12 @@ int wmain(int argc, wchar_t* argv[]) {
                "From PowerShell, into a folder of their own, made if missing:\n"
                "  ferrowick --copies 12 --to \"$HOME\\Months\" --yes template.xlsx\n"
                "  if ($LASTEXITCODE -ne 0) { \"Not every copy was made\" }"));
-  return RunCommandLine(line, *console, help, [](CommandLineHost& host) {
-    FileCopy copier(host);
-    return host.Run(copier, u'\\');
-  });
+  Undo undo(false);
+  return RunCommandLine(
+      line, *console, help,
+      [](CommandLineHost& host) {
+        FileCopy copier(host);
+        return host.Run(copier, u'\\');
+      },
+      undo);
 }

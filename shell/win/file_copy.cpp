@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "path_look.h"
+#include "recycle_bin.h"
 
 namespace ferrowick {
 namespace {
@@ -68,15 +69,26 @@ FileFacts FactsOf(const Found& found) {
 
 }  // namespace
 
-FileCopy::FileCopy(RunHost& host) : answers_(host, std::chrono::milliseconds(0)) {}
+FileCopy::FileCopy(RunHost& host, std::wstring records)
+    : answers_(host, std::chrono::milliseconds(0)), record_(std::move(records)) {}
 
 void FileCopy::BeginRun(const RunPlan& plan) {
   answers_.Begin(plan.count);
   folderMade_.reset();
+  recycles_.reset();
+  record_.Begin(plan);
 }
 
 bool FileCopy::EndRun() {
   // Each copy was on the drive before it took its name.
+  record_.End();
+  if (!notKept_.empty()) {
+    RunNote note{};
+    note.kind = RunNote::Kind::NotInTrash;
+    note.names = std::move(notKept_);
+    notKept_.clear();
+    answers_.ReportNote(note);
+  }
   answers_.End();
   return true;
 }
@@ -148,8 +160,12 @@ bool FileCopy::CopyOneFile(const std::u16string& source, const std::u16string& t
     return false;
   }
   const bool replace = before.there;
-  if (replace && !answers_.AskReplace({source, target, FactsOf(original), FactsOf(before)})) {
-    return false;
+  if (replace) {
+    if (!recycles_) recycles_ = HasRecycleBin(folder);
+    if (!answers_.AskReplace(
+            {source, target, FactsOf(original), FactsOf(before), *recycles_, *recycles_})) {
+      return false;
+    }
   }
 
   // A name of our own beside the copy's, taken only where it is free: another program's file of
@@ -185,15 +201,50 @@ bool FileCopy::CopyOneFile(const std::u16string& source, const std::u16string& t
     Fail(copy, from, to, temporary, failed, call);
     return false;
   }
-  const DWORD flags = MOVEFILE_WRITE_THROUGH | (replace ? MOVEFILE_REPLACE_EXISTING : 0);
-  if (MoveFileExW(temporary.c_str(), to.c_str(), flags)) return true;
-  code = GetLastError();
-  if (code == ERROR_ALREADY_EXISTS || code == ERROR_FILE_EXISTS) {
+  record_.Source(IdentityOf(made.modified, made.size));
+  const auto [failed, call] =
+      replace ? Replace(temporary, to, target)
+      : MoveFileExW(temporary.c_str(), to.c_str(), MOVEFILE_WRITE_THROUGH)
+          ? std::pair<DWORD, std::string_view>{ERROR_SUCCESS, {}}
+          : std::pair<DWORD, std::string_view>{GetLastError(), "MoveFileExW"};
+  if (failed == ERROR_SUCCESS) {
+    record_.Made();
+    return true;
+  }
+  if (failed == ERROR_ALREADY_EXISTS || failed == ERROR_FILE_EXISTS) {
     copy.why = Reason::Appeared;
     copy.left = NotMade::Left::Earlier;
   }
-  Fail(copy, from, to, temporary, code, "MoveFileExW");
+  Fail(copy, from, to, temporary, failed, call);
   return false;
+}
+
+std::pair<DWORD, std::string_view> FileCopy::Replace(const std::wstring& temporary,
+                                                     const std::wstring& target,
+                                                     const std::u16string& path) {
+  const auto slash = path.find_last_of(u"\\/");
+  const std::u16string name = slash == std::u16string::npos ? path : path.substr(slash + 1);
+  if (!*recycles_) {
+    record_.NotKept(name);
+    notKept_.push_back(path);
+    if (MoveFileExW(temporary.c_str(), target.c_str(),
+                    MOVEFILE_WRITE_THROUGH | MOVEFILE_REPLACE_EXISTING)) {
+      return {ERROR_SUCCESS, {}};
+    }
+    return {GetLastError(), "MoveFileExW"};
+  }
+  // The Recycle Bin keeps a file under the path it was deleted from, so the old file goes there
+  // from its name, and the copy takes the name after it, never over a file: should another
+  // program's file take the name in between, that file stays, and the copy is not made. The
+  // record names the old file once the Recycle Bin has it.
+  if (const int code = Recycle({target}); code != 0 || Look(target).there) {
+    return {code != 0 ? static_cast<DWORD>(code) : ERROR_ACCESS_DENIED, "SHFileOperationW"};
+  }
+  record_.Kept(name);
+  if (MoveFileExW(temporary.c_str(), target.c_str(), MOVEFILE_WRITE_THROUGH)) {
+    return {ERROR_SUCCESS, {}};
+  }
+  return {GetLastError(), "MoveFileExW"};
 }
 
 void FileCopy::Fail(NotMade& copy, const std::wstring& source, const std::wstring& target,

@@ -3,20 +3,27 @@
 // The copy a run without a window makes on Windows: the file API, which shows no dialog. Each
 // copy is written under a temporary name of its own in the target folder (made only where that
 // name is free), flushed to the drive, and then renamed to its own name, which fails if a file
-// of that name appeared meanwhile; it replaces a file only where the user agreed to that. It
-// asks and reports through the run's answers, as every copier does.
+// of that name appeared meanwhile; it replaces a file only where the user agreed to that, and
+// keeps the file it replaces in the Recycle Bin where its drive has one. It asks and reports
+// through the run's answers, as every copier does, and keeps a record of the run to take it
+// back by.
 
 #include <optional>
 #include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
 
 #include "module1.h"
 #include "run_answers.h"
+#include "run_record.h"
 
 namespace ferrowick {
 
 class FileCopy : public FileCopier {
  public:
-  explicit FileCopy(RunHost& host);
+  // `records`: where the runs' records go; "" keeps none.
+  explicit FileCopy(RunHost& host, std::wstring records = RecordFolder());
 
   void BeginRun(const RunPlan& plan) override;
   bool CopyOneFile(const std::u16string& source, const std::u16string& target) override;
@@ -34,11 +41,21 @@ class FileCopy : public FileCopier {
             const std::wstring& temporary, DWORD code, std::string_view call);
   // True once the folder `target` goes to is there, made where the user agreed.
   bool FolderReady(NotMade& copy, const std::wstring& folder);
+  // Gives the whole copy under `temporary` the name `target` (`path` as the run gave it), where
+  // a file the user agreed to replace stands: that file goes to the Recycle Bin first, where its
+  // drive has one. The code and the call that failed, where one did.
+  std::pair<DWORD, std::string_view> Replace(const std::wstring& temporary,
+                                             const std::wstring& target,
+                                             const std::u16string& path);
 
   RunAnswers answers_;
   unsigned serial_ = 0;
-  // Decided once a run: whether the copies' folder is there.
+  // Decided once a run: whether the copies' folder is there, and whether its drive has a
+  // Recycle Bin.
   std::optional<bool> folderMade_;
+  std::optional<bool> recycles_;
+  RunRecord record_;
+  std::vector<std::u16string> notKept_;  // files replaced with no Recycle Bin to keep them
 };
 
 }  // namespace ferrowick

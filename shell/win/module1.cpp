@@ -101,8 +101,10 @@ std::u16string DeviceName(std::u16string_view path) {
   return {};
 }
 
-Module1::Module1(RunHost& host, Shell shell)
-    : answers_(host, std::chrono::milliseconds(0)), shell_(std::move(shell)) {
+Module1::Module1(RunHost& host, Shell shell, std::wstring records)
+    : answers_(host, std::chrono::milliseconds(0)),
+      shell_(std::move(shell)),
+      record_(std::move(records)) {
   if (!shell_) shell_ = [](SHFILEOPSTRUCTW& operation) { return SHFileOperationW(&operation); };
 }
 
@@ -138,7 +140,11 @@ bool Module1::CopyOneFile(const std::u16string& source, const std::u16string& ta
   const Found after = Look(to);
   copy.have = after.size;
   const bool done = copy.code == 0 && !aborted;
-  if (done && after.there && !after.folder && copy.have == copy.want) return true;
+  if (done && after.there && !after.folder && copy.have == copy.want) {
+    record_.Source(IdentityOf(after.modified, after.size));
+    record_.Made();
+    return true;
+  }
 
   if (after.there) {
     // What the run made under a free name and the shell did not finish is no copy: it goes.

@@ -16,6 +16,7 @@
 
 #include "run_answers.h"
 #include "run_host.h"
+#include "run_record.h"
 #include "window_services.h"
 
 namespace ferrowick {
@@ -37,14 +38,18 @@ class Module1 : public FileCopier {
   // The shell's copy call; a test hands in a fake.
   using Shell = std::function<int(SHFILEOPSTRUCTW&)>;
 
-  // `host` hears of every copy not made.
-  explicit Module1(RunHost& host, Shell shell = {});
+  // `host` hears of every copy not made. `records`: where the runs' records go; "" keeps none.
+  explicit Module1(RunHost& host, Shell shell = {}, std::wstring records = RecordFolder());
 
   // The shell's own dialogs show progress, ask before replacing or creating a folder, and report
   // errors; the run goes on with the next copy whatever happened.
   bool CopyOneFile(const std::u16string& source, const std::u16string& target) override;
-  void BeginRun(const RunPlan& plan) override { answers_.Begin(plan.count); }
+  void BeginRun(const RunPlan& plan) override {
+    answers_.Begin(plan.count);
+    record_.Begin(plan);
+  }
   bool EndRun() override {
+    record_.End();
     answers_.End();
     return true;
   }
@@ -60,6 +65,7 @@ class Module1 : public FileCopier {
 
   RunAnswers answers_;
   Shell shell_;
+  RunRecord record_;
 };
 
 }  // namespace ferrowick

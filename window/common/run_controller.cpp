@@ -36,9 +36,7 @@ void RunController::TakeBack() {
   }
   view_.ShowStatus();
   view_.Announce(words::TakenBackSummary(taken));
-  const bool whole = taken.changed.empty() && taken.inTrash.empty() && taken.failed.empty() &&
-                     taken.durable;
-  if (!whole) view_.Say(report);
+  if (!taken.Whole()) view_.Say(report);
 }
 
 void RunController::Repaint() {

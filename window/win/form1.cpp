@@ -28,11 +28,21 @@ std::u16string Caption(const char* english) {
   return catalogue::translate("ferrowick::Form1", english);
 }
 
+// A message box's lines end as Windows ends them.
+std::wstring BoxLines(const std::u16string& text) {
+  std::wstring lines;
+  for (const char16_t c : text) {
+    if (c == u'\n') lines += L'\r';
+    lines += static_cast<wchar_t>(c);
+  }
+  return lines;
+}
+
 }  // namespace
 
 Form1::Form1(Module1::Shell shell)
     : module1_(*this, std::move(shell)),
-      controller_(*this, *this, module1_, u'\\'),
+      controller_(*this, *this, module1_, undo_, u'\\'),
       placer_(controls::SystemDpi()) {
   grey_ = CreateSolidBrush(kGrey);
   white_ = CreateSolidBrush(RGB(255, 255, 255));
@@ -275,6 +285,13 @@ void Form1::Fill(Box box, const std::u16string& path) {
 
 bool Form1::PreTranslate(MSG& message) {
   if (hwnd_ == nullptr) return false;
+  if (message.message == WM_KEYDOWN && message.wParam == 'Z' &&
+      (GetKeyState(VK_CONTROL) & 0x8000) != 0 && (GetKeyState(VK_SHIFT) & 0x8000) == 0 &&
+      (GetKeyState(VK_MENU) & 0x8000) == 0 && IsChild(hwnd_, message.hwnd) &&
+      message.hwnd != txtFile && message.hwnd != txtDir) {
+    controller_.TakeBack();
+    return true;
+  }
   if (message.message == WM_SYSCHAR &&
       controls::FocusSharingKey({cmdChooseFile, cmdChooseDir, cmdGo},
                                 static_cast<wchar_t>(message.wParam))) {
@@ -342,6 +359,12 @@ void Form1::ShowMessage(const std::u16string& text) {
   MessageBoxW(hwnd_, W(text).c_str(), W(layout::kTitle), MB_OK);
 }
 
+bool Form1::Confirm(const std::u16string& text) {
+  if (question) return question(text);
+  return MessageBoxW(hwnd_, BoxLines(text).c_str(), W(layout::kTitle),
+                     MB_YESNO | MB_ICONQUESTION) == IDYES;
+}
+
 // The shell has shown its own error, if any: the status box says what became of the copy, and
 // the run's end names it again with the others.
 ErrorAnswer Form1::ReportError(const NotMade& failure) {
@@ -354,12 +377,8 @@ void Form1::ReportUnmade(std::size_t count, const std::vector<NotMade>& first, b
   status_.Flush();
   // Closed during the run: it goes without a box. Its lines end as the window's others do.
   if (closing_) return;
-  std::u16string lines;
-  for (const char16_t c : words::Unmade(count, first, more)) {
-    if (c == u'\n') lines += u'\r';
-    lines += c;
-  }
-  ShowMessage(lines);
+  const std::wstring lines = BoxLines(words::Unmade(count, first, more));
+  ShowMessage(U(lines));
 }
 
 void Form1::txtCopies_KeyPress(wchar_t& KeyAscii) { layout::DigitsOnly(KeyAscii); }

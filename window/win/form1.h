@@ -22,6 +22,7 @@
 #include "run_controller.h"
 #include "scroller.h"
 #include "status_box.h"
+#include "undo.h"
 
 namespace ferrowick {
 
@@ -36,7 +37,8 @@ class Form1 : public WindowServices, public RunHost, public FormView {
   HWND hWnd() const { return hwnd_; }
   // What a screen reader was last told, for tests.
   HWND Announcement() const { return announcer_.hWnd(); }
-  // Tab, Shift+Tab and the access keys of a plain window go through the dialog manager.
+  // Tab, Shift+Tab and the access keys of a plain window go through the dialog manager; Ctrl+Z
+  // outside Step 1 and Step 4, whose own undo it is, takes the last run back.
   bool PreTranslate(MSG& message);
   // One message of the window's thread, as its message loop handles it.
   void Dispatch(MSG& message);
@@ -45,8 +47,10 @@ class Form1 : public WindowServices, public RunHost, public FormView {
   // anything else is refused in a message box.
   void OpenFiles(const wchar_t* commandLine);
 
-  // Seam for tests: every message box's text goes here instead.
+  // Seams for tests: every message box's text goes here instead, and every question's, which
+  // is answered by what it returns.
   std::function<void(const std::u16string&)> messageBox;
+  std::function<bool(const std::u16string&)> question;
 
   // WindowServices
   std::u16string Text(Box box) const override;
@@ -79,6 +83,7 @@ class Form1 : public WindowServices, public RunHost, public FormView {
   void Close() override { DestroyWindow(hwnd_); }
   void Announce(const std::u16string& text) override { announcer_.Say(text); }
   void Say(const std::u16string& text) override { ShowMessage(text); }
+  bool Confirm(const std::u16string& text) override;
   void Fill(Box box, const std::u16string& path) override;
 
   // The controls, named as in the design.
@@ -113,6 +118,7 @@ class Form1 : public WindowServices, public RunHost, public FormView {
 
   HWND hwnd_ = nullptr;
   Module1 module1_;
+  Undo undo_{true};
   RunController controller_;
   Placer placer_;
   HBRUSH grey_ = nullptr;
