@@ -17,8 +17,15 @@ work=$(mktemp -d)
 devices=$WINEPREFIX/dosdevices
 letter=""
 top=ferrowick-console-$$
+# wine's Recycle Bin is the desktop's trash in HOME, with the wineserver's HOME (scripts/test
+# gives the run one of its own); what went there from this test goes with it.
+bin=$HOME/.local/share/Trash
 cleanup() {
   wineserver -k 2>/dev/null || true
+  local info
+  for info in $(grep -l "^Path=$work/" "$bin"/info/*.trashinfo 2>/dev/null); do
+    rm -rf "$bin/files/$(basename "$info" .trashinfo)" "$info"
+  done
   rm -rf "/${top:?}"
   [ -n "$letter" ] && rm -f "$devices/$letter"
   umount "$work/full" 2>/dev/null
@@ -170,6 +177,40 @@ if [ -n "$letter" ]; then
   check "a full drive: named, nothing short left" 1 "${letter^^}/1report.txt ${letter^^}/2report.txt ${letter^^}/3report.txt" \
     "there is not enough room on the drive" "=drive 1report.txt" 40k -- --copies 3 --to "${letter^^}" report.txt
 fi
+# Taken back: wine's Recycle Bin is the desktop's trash. Three copies over three old files, which
+# the run sends there from their names; the undo sends the copies after them and names the old
+# ones (exit 1), and a second undo has nothing to take back (exit 2). Two new copies: exit 0.
+undo=()
+rm -rf "$work/case" && mkdir "$work/case" && cp "$work/report.bin" "$work/case/report.txt"
+for i in 1 2 3; do echo "old $i" >"$work/case/${i}report.txt"; done
+(cd "$work/case" && wine cmd /c ferrowick --copies 3 --yes report.txt >/dev/null 2>&1)
+# binned FILE CONTENT: a file the bin holds from FILE holds CONTENT.
+binned() {
+  local info
+  for info in $(grep -l "^Path=$work/case/$1$" "$bin"/info/*.trashinfo 2>/dev/null); do
+    cmp -s "$bin/files/$(basename "$info" .trashinfo)" "$2" && return 0
+  done
+  return 1
+}
+for i in 1 2 3; do
+  echo "old $i" >"$work/old"
+  binned ${i}report.txt "$work/old" || undo+=("old ${i}report.txt not in the bin")
+done
+(cd "$work/case" && wine cmd /c ferrowick --undo --yes >"$work/out" 2>"$work/err")
+got=$?
+[ $got = 1 ] && grep -q "Recycle Bin" "$work/err" || undo+=("undo: exit $got: $(cat "$work/err")")
+[ "$(ls "$work/case")" = report.txt ] || undo+=("left: $(ls "$work/case")")
+for i in 1 2 3; do binned ${i}report.txt "$work/report.bin" || undo+=("copy ${i}report.txt not in the bin"); done
+(cd "$work/case" && wine cmd /c ferrowick --undo --yes >/dev/null 2>&1)
+got=$?
+[ $got = 2 ] || undo+=("a second undo: exit $got")
+(cd "$work/case" && wine cmd /c ferrowick --copies 2 --start 5 report.txt >/dev/null 2>&1 &&
+  wine cmd /c ferrowick --undo --yes >/dev/null 2>&1)
+got=$?
+[ $got = 0 ] && [ "$(ls "$work/case")" = report.txt ] || undo+=("new copies: exit $got, left $(ls "$work/case")")
+if [ ${#undo[@]} -eq 0 ]; then echo "ok: taken back to the Recycle Bin"
+else failed=1; echo "FAILED: taken back"; printf "  %s\n" "${undo[@]}"; fi
+
 grep -q "Copying to: 1report.txt" <<<"$(cd "$work/case" && wine cmd /c ferrowick --help)" &&
   echo "FAILED: --help copied" && failed=1
 for option in --help /?; do

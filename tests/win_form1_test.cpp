@@ -339,6 +339,29 @@ TEST_F(WinForm1Test, RunMakesTheCopiesAndLogsThem) {
                reinterpret_cast<LPARAM>(&end));
   EXPECT_EQ(start, 0u);
   EXPECT_EQ(end, 0u);
+
+  // Ctrl+Z: Step 1 keeps it for its text; a number box hands it to the window, which asks and
+  // sends the copies to the Recycle Bin.
+  std::vector<std::u16string> asked;
+  form.question = [&](const std::u16string& text) { return asked.push_back(text), true; };
+  BYTE keys[256];
+  GetKeyboardState(keys);
+  keys[VK_CONTROL] = 0x80;
+  SetKeyboardState(keys);
+  for (const HWND box : {form.txtFile, form.txtCopies}) {
+    SetFocus(box);
+    Press(form, 'Z');
+  }
+  keys[VK_CONTROL] = 0;
+  SetKeyboardState(keys);
+  ASSERT_EQ(asked.size(), 1u);
+  EXPECT_EQ(asked[0].substr(0, 23), u"Take back the last run?");
+  EXPECT_NE(asked[0].find(u"the Windows shell kept none"), std::u16string::npos);
+  for (const wchar_t* tag : {L"1", L"2", L"3"}) {
+    EXPECT_FALSE(Exists(folder + L"\\report" + tag + L".txt"));
+  }
+  EXPECT_EQ(TextOf(form.Announcement()),
+            L"Taken back: 3 copies to the trash, 0 replaced files back.");
 }
 
 // What the shell hands back and what the run makes of it: a line under each copy not made, the

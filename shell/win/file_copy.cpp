@@ -60,6 +60,32 @@ std::pair<DWORD, std::string_view> Flush(const std::wstring& path, DWORD attribu
   return failed;
 }
 
+// How many names the file at `path` has; 0 where that cannot be told.
+DWORD Links(const std::wstring& path) {
+  const HANDLE file = CreateFileW(path.c_str(), FILE_READ_ATTRIBUTES,
+                                  FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
+                                  OPEN_EXISTING, FILE_FLAG_OPEN_REPARSE_POINT, nullptr);
+  if (file == INVALID_HANDLE_VALUE) return 0;
+  BY_HANDLE_FILE_INFORMATION info{};
+  const DWORD links = GetFileInformationByHandle(file, &info) ? info.nNumberOfLinks : 0;
+  CloseHandle(file);
+  return links;
+}
+
+// Whether files in `folder` can take a second name, as keeping a file replaced needs: tried on
+// a file of our own there, `probe`, which no other program holds.
+bool Linkable(const std::wstring& probe) {
+  const HANDLE file = CreateFileW(probe.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW,
+                                  FILE_ATTRIBUTE_HIDDEN, nullptr);
+  if (file == INVALID_HANDLE_VALUE) return false;
+  CloseHandle(file);
+  const std::wstring second = probe + L"2";
+  const bool linked = CreateHardLinkW(second.c_str(), probe.c_str(), nullptr) != FALSE;
+  if (linked) DeleteFileW(second.c_str());
+  DeleteFileW(probe.c_str());
+  return linked;
+}
+
 FileFacts FactsOf(const Found& found) {
   const std::uint64_t ticks =
       (std::uint64_t{found.modified.dwHighDateTime} << 32) | found.modified.dwLowDateTime;
@@ -101,6 +127,11 @@ std::wstring FileCopy::ApiPath(const std::u16string& path) {
   if (full.size() < 3 || (full[1] != L':' && full.rfind(L"\\\\", 0) != 0)) return given;
   if (full.rfind(L"\\\\", 0) == 0) return L"\\\\?\\UNC\\" + full.substr(2);
   return L"\\\\?\\" + full;
+}
+
+std::wstring FileCopy::Hidden(const std::wstring& folder, const wchar_t* ending) {
+  return folder + L".~ferrowick-" + std::to_wstring(GetCurrentProcessId()) + L"-" +
+         std::to_wstring(++serial_) + ending;
 }
 
 bool FileCopy::FolderReady(NotMade& copy, const std::wstring& folder) {
@@ -161,7 +192,9 @@ bool FileCopy::CopyOneFile(const std::u16string& source, const std::u16string& t
   }
   const bool replace = before.there;
   if (replace) {
-    if (!recycles_) recycles_ = HasRecycleBin(folder);
+    if (!recycles_) {
+      recycles_ = HasRecycleBin(folder) && Linkable(Hidden(folder, L".kept"));
+    }
     if (!answers_.AskReplace(
             {source, target, FactsOf(original), FactsOf(before), *recycles_, *recycles_})) {
       return false;
@@ -173,8 +206,7 @@ bool FileCopy::CopyOneFile(const std::u16string& source, const std::u16string& t
   std::wstring temporary;
   DWORD code = ERROR_SUCCESS;
   for (int attempt = 0; attempt < 100; ++attempt) {
-    temporary = folder + L".~ferrowick-" + std::to_wstring(GetCurrentProcessId()) + L"-" +
-                std::to_wstring(++serial_) + L".tmp";
+    temporary = Hidden(folder, L".tmp");
     code = CopyFileExW(from.c_str(), temporary.c_str(), Progress, &answers_, nullptr,
                        COPY_FILE_FAIL_IF_EXISTS)
                ? ERROR_SUCCESS
@@ -236,10 +268,27 @@ std::pair<DWORD, std::string_view> FileCopy::Replace(const std::wstring& tempora
   // The Recycle Bin keeps a file under the path it was deleted from, so the old file goes there
   // from its name, and the copy takes the name after it, never over a file: should another
   // program's file take the name in between, that file stays, and the copy is not made. The
-  // record names the old file once the Recycle Bin has it.
+  // shell deletes for good, and says nothing, what its bin will not take (too large, a bin
+  // turned off): a second name held meanwhile tells, and brings the file back.
+  const std::wstring held = Hidden(FolderOf(target), L".kept");
+  // A file another program holds, which neither the bin nor the copy can take, is left alone.
+  const HANDLE old =
+      CreateFileW(target.c_str(), DELETE, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
+                  nullptr, OPEN_EXISTING, FILE_FLAG_OPEN_REPARSE_POINT, nullptr);
+  if (old == INVALID_HANDLE_VALUE) return {GetLastError(), "CreateFileW"};
+  CloseHandle(old);
+  if (!CreateHardLinkW(held.c_str(), target.c_str(), nullptr)) {
+    return {GetLastError(), "CreateHardLinkW"};
+  }
   if (const int code = Recycle({target}); code != 0 || Look(target).there) {
+    DeleteFileW(held.c_str());
     return {code != 0 ? static_cast<DWORD>(code) : ERROR_ACCESS_DENIED, "SHFileOperationW"};
   }
+  if (Links(held) < 2) {
+    MoveFileExW(held.c_str(), target.c_str(), MOVEFILE_WRITE_THROUGH);
+    return {ERROR_NOT_SUPPORTED, "SHFileOperationW"};
+  }
+  DeleteFileW(held.c_str());
   record_.Kept(name);
   if (MoveFileExW(temporary.c_str(), target.c_str(), MOVEFILE_WRITE_THROUGH)) {
     return {ERROR_SUCCESS, {}};

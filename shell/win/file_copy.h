@@ -39,6 +39,8 @@ class FileCopy : public FileCopier {
   // after removing what was written under the temporary name.
   void Fail(NotMade& copy, const std::wstring& source, const std::wstring& target,
             const std::wstring& temporary, DWORD code, std::string_view call);
+  // A name of this run's own in `folder`, hidden, that no other run takes.
+  std::wstring Hidden(const std::wstring& folder, const wchar_t* ending);
   // True once the folder `target` goes to is there, made where the user agreed.
   bool FolderReady(NotMade& copy, const std::wstring& folder);
   // Gives the whole copy under `temporary` the name `target` (`path` as the run gave it), where
