@@ -147,6 +147,63 @@ if [ "$(id -u)" -eq 0 ] && mkdir "$shared" && mount -t tmpfs -o mode=1777 ferrow
   umount "$shared"
 fi
 
+# Taken back, with a state and a trash of the block's own, read back as GLib reads the trash.
+undo=()
+back=$work/back
+mkdir -p "$back/state" "$back/data" "$back/dir"
+taking=(env -u DISPLAY -u WAYLAND_DISPLAY XDG_STATE_HOME="$back/state" XDG_DATA_HOME="$back/data" "$program")
+trashed() { HOME=$back XDG_DATA_HOME=$back/data dbus-run-session -- gio trash --list 2>/dev/null; }
+cp "$work/report.bin" "$back/dir/report.txt"
+(cd "$back/dir" && "${taking[@]}" --copies 30 report.txt >/dev/null && "${taking[@]}" --undo --yes >/dev/null)
+got=$?
+[ $got = 0 ] && [ "$(ls "$back/dir")" = report.txt ] || undo+=("30 copies: exit $got, left $(ls "$back/dir" | wc -l)")
+[ "$(trashed | grep -c "	$back/dir/[0-9]*report.txt$")" = 30 ] || undo+=("30 copies: gio lists $(trashed | wc -l)")
+(cd "$back/dir" && "${taking[@]}" --undo --yes >/dev/null 2>&1)
+got=$?
+[ $got = 2 ] || undo+=("taken back twice: exit $got")
+# Killed mid-run: what it made goes, however far it came.
+(cd "$back/dir" && exec "${taking[@]}" --copies 5000 report.txt >/dev/null 2>&1) &
+pid=$!
+for _ in $(seq 200); do [ "$(ls "$back/dir" | wc -l)" -gt 100 ] && break; sleep 0.02; done
+kill -9 $pid
+wait $pid 2>/dev/null
+made=$(ls "$back/dir" | grep -c '^[0-9]*report.txt$')
+(cd "$back/dir" && "${taking[@]}" --undo --yes >"$work/out" 2>&1)
+got=$?
+[ $got = 0 ] && [ "$(ls -A "$back/dir")" = report.txt ] ||
+  undo+=("killed after $made: exit $got, left $(ls -A "$back/dir" | wc -l): $(tail -n 2 "$work/out")")
+# Three old files replaced come back byte for byte; a copy edited since is kept, and named.
+for i in 1 2 3; do head -c 100 /dev/urandom >"$back/dir/${i}report.txt"; cp "$back/dir/${i}report.txt" "$back/old$i"; done
+(cd "$back/dir" && "${taking[@]}" --copies 4 --yes report.txt >/dev/null)
+for i in 1 2 3; do
+  info=$(grep -l "^Path=$back/dir/${i}report.txt$" "$back"/data/Trash/info/*.trashinfo | tail -n 1)
+  cmp -s "$back/data/Trash/files/$(basename "$info" .trashinfo)" "$back/old$i" || undo+=("old $i not in the trash")
+done
+echo edited >>"$back/dir/4report.txt"
+(cd "$work" && "${taking[@]}" --undo --yes >"$work/out" 2>&1)
+got=$?
+for i in 1 2 3; do cmp -s "$back/dir/${i}report.txt" "$back/old$i" || undo+=("old $i not back"); done
+[ $got = 1 ] && grep -qF "kept, changed since the run: \"$back/dir/4report.txt\"" "$work/out" ||
+  undo+=("an edited copy: exit $got: $(cat "$work/out")")
+# A record cut short, and one another user planted, are refused.
+rm -f "$back/dir/4report.txt"
+(cd "$back/dir" && "${taking[@]}" --copies 2 --start 7 report.txt >/dev/null)
+record=$(ls -t "$back"/state/ferrowick/runs/*.done | head -n 1)
+truncate -s -3 "$record"
+(cd "$back/dir" && "${taking[@]}" --undo --yes >"$work/out" 2>&1)
+got=$?
+[ $got = 2 ] && grep -q "cut short or damaged" "$work/out" || undo+=("cut short: exit $got: $(cat "$work/out")")
+if [ "$(id -u)" -eq 0 ]; then
+  chown 60001 "$record" && truncate -s +0 "$record"
+  printf 'ended 1 1\n' >>"$record"
+  (cd "$back/dir" && "${taking[@]}" --undo --yes >"$work/out" 2>&1)
+  got=$?
+  [ $got = 2 ] && grep -q "not yours alone" "$work/out" || undo+=("planted: exit $got: $(cat "$work/out")")
+fi
+[ -f "$back/dir/7report.txt" ] || undo+=("a refused record took something back")
+if [ ${#undo[@]} -eq 0 ]; then echo "ok: taken back (30, killed after $made, 3 replaced, refused records)"
+else failed=1; echo "FAILED: taken back"; printf "  %s\n" "${undo[@]}"; fi
+
 # In the desktop's language: the window's words for the status line, the input check and the
 # copy error, and the system's own reason in the same language (glibc's, from a locale made
 # here). LANG=C is the program's own English.

@@ -6,6 +6,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <climits>
 #include <cstdlib>
 
 #include "engine_parts.h"
@@ -107,7 +108,15 @@ void RunRecord::Folder(dev_t device, ino_t inode, const std::string& path) {
   if (file_.get() >= 0) return;
   // An engine's copies without a run of its own are on record too, for what they leave.
   if (header_.empty()) header_ = Lines::Started(TemporaryName::ThisMachine(), ::getpid(), name_);
-  header_ += Lines::Folder(device, inode, path);
+  // Whole, so that the run can be taken back from any folder.
+  std::string whole = path;
+  if (whole.empty() || whole[0] != '/') {
+    char here[PATH_MAX];
+    if (::getcwd(here, sizeof here) != nullptr) {
+      whole = whole == "." || whole.empty() ? here : std::string(here) + "/" + whole;
+    }
+  }
+  header_ += Lines::Folder(device, inode, whole);
 }
 
 void RunRecord::Source(const Identity& source) {
