@@ -642,9 +642,17 @@ TEST_F(CopyEngineTest, EverySystemCallThatFailsIsReportedAndLeavesNothing) {
         if (!delegate.errors.empty()) {
           EXPECT_EQ(delegate.errors[0].call, CallName(calls[i]));
         }
-        // Where no trash takes the file replaced, that is said whatever failed.
-        std::erase_if(delegate.notes,
-                      [](const RunNote& note) { return note.kind == RunNote::Kind::NotInTrash; });
+        // Where no trash takes the file replaced, that is said whatever failed; keeping it costs
+        // the copy nothing.
+        const bool saidNotKept = std::erase_if(delegate.notes, [](const RunNote& note) {
+                                   return note.kind == RunNote::Kind::NotInTrash;
+                                 }) != 0;
+        if (calls[i] == Call::Keep || calls[i] == Call::KeepInfo) {
+          EXPECT_EQ(outcome, CopyOutcome::Copied);
+          EXPECT_TRUE(delegate.errors.empty());
+          EXPECT_TRUE(saidNotKept || (calls[i] == Call::Keep && error == EPERM));
+          continue;
+        }
         for (const RunNote& note : delegate.notes) {
           EXPECT_EQ(note.attributes.empty() ? CallName(Call::SetTimes) : note.attributes[0].call,
                     CallName(calls[i]));

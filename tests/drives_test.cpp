@@ -290,6 +290,20 @@ TEST(DrivesTest, CopiesWholeOrNotAtAllAndLeavesNothing) {
         EXPECT_EQ(drive.later, std::any_of(user.notes.begin(), user.notes.end(), [](auto& note) {
                     return note.kind == RunNote::Kind::Deferred;
                   }));
+        // The file replaced is in the drive's own trash with its .trashinfo, or said to be in
+        // none.
+        if (c.what == Case::Replace) {
+          const fs::path trash = mounted.root / (".Trash-" + std::to_string(::geteuid()));
+          const bool kept = Read(trash / "files" / c.target) == "old" &&
+                            fs::exists(trash / "info" / (c.target + ".trashinfo"));
+          const bool said = std::any_of(user.notes.begin(), user.notes.end(), [](auto& note) {
+            return note.kind == RunNote::Kind::NotInTrash && note.names.size() == 1;
+          });
+          EXPECT_NE(kept, said) << "kept " << kept << ", said " << said;
+          std::printf("%s: the replaced file %s\n", drive.name,
+                      kept ? "in the drive's trash" : "in no trash, and said so");
+          fs::remove_all(trash);
+        }
         // A client that uploads later also removes later.
         for (int wait = 0; drive.later && wait < 150 && Listing(truth) != after; ++wait) {
           ::usleep(100000);

@@ -116,11 +116,18 @@ CopyEngine::Step CopyEngine::KeepReplaced(Job& job, Kept& kept) {
   }
   const std::string original =
       (folder_.volume.realPath.empty() ? folder_.path : folder_.volume.realPath) + "/" + job.name;
+  // Keeping it is a step beside the copy, which it never costs: where the trash takes it not,
+  // the copy replaces it all the same, as the user agreed, and the run's end names it.
+  const auto notKept = [&] {
+    notInTrash_.push_back(job.target);
+    record_.NotKept(job.name);
+    return Step{};
+  };
   if (Sys(Call::KeepInfo, [&] {
         kept.entry = Reserve(*can, original, std::time(nullptr));
         return kept.entry.empty() ? -1 : 0;
       }) != 0) {
-    return Step::Of(Call::KeepInfo);
+    return notKept();
   }
   const int folder = folder_.fd.get();
   const char* entry = kept.entry.c_str();
@@ -142,8 +149,16 @@ CopyEngine::Step CopyEngine::KeepReplaced(Job& job, Kept& kept) {
     }
   }
   const Step failed = Step::Of(Call::Keep);
+  struct stat st {};
+  const bool named = ::fstatat(folder, job.name.c_str(), &st, AT_SYMLINK_NOFOLLOW) == 0;
+  // A network folder may have moved it and still said no.
+  if (!named && ::fstatat(can->files.get(), entry, &st, AT_SYMLINK_NOFOLLOW) == 0) {
+    kept.moved = true;
+    return {};
+  }
   Unreserve(*can, kept.entry);
   kept = Kept();
+  if (named) return notKept();
   return failed.error != 0 ? failed : refused;
 }
 

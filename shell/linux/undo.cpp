@@ -69,6 +69,10 @@ TakeBackPlan Undo::Plan() {
   RunRecord record(records_, engine::FirstLine("/proc/self/comm"));
   run_ = record.Last(plan.refusal);
   if (!run_) return plan;
+  // A file the trash did not take after all is on record as not kept as well.
+  std::erase_if(run_->kept, [&](const RunOnRecord::Kept& kept) {
+    return std::find(run_->notKept.begin(), run_->notKept.end(), kept.name) != run_->notKept.end();
+  });
   plan.folder = FromBytes(run_->folder);
   const engine::Fd folder = OpenFolder(*run_);
   if (folder.get() < 0) {
