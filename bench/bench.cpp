@@ -24,6 +24,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <functional>
 #include <string>
 #include <tuple>
@@ -310,6 +311,8 @@ int WindowRun(const char* source, const char* folder, const char* copies) {
 
 // The command line's run, as a script would make it: the program started, its log to nowhere.
 double RunCommandLine(const fs::path& source, const fs::path& folder, int copies);
+// The program with `arguments`, its output dropped; `whole`: it must exit 0.
+double Program(const std::string& arguments, bool whole = true);
 
 // What a run costs where its folder already holds many files, which it must not read: the
 // command line's 3 and 1 000 copies of 4 KiB against cp's, into an empty folder and into folders
@@ -362,12 +365,86 @@ void Crowded(const char* where, const fs::path& through, const fs::path& served,
 }
 
 double RunCommandLine(const fs::path& source, const fs::path& folder, int copies) {
-  const std::string command = std::string(FERROWICK_PROGRAM) + " --copies " +
-                              std::to_string(copies) + " --start 1 --to '" + folder.string() +
-                              "' '" + source.string() + "' >/dev/null </dev/null";
+  return Program("--copies " + std::to_string(copies) + " --start 1 --to '" + folder.string() +
+                 "' '" + source.string() + "'");
+}
+
+double Program(const std::string& arguments, bool whole) {
+  const std::string command =
+      std::string(FERROWICK_PROGRAM) + " " + arguments + " >/dev/null 2>&1 </dev/null";
   const auto start = Clock::now();
-  if (std::system(command.c_str()) != 0) Fail("command line");
+  if (const int status = std::system(command.c_str()); whole && status != 0) Fail(command.c_str());
   return Seconds(start);
+}
+
+// The mount point of the file system `path` is on.
+fs::path MountOf(fs::path path) {
+  struct stat st {
+  }, up{};
+  if (::stat(path.c_str(), &st) != 0) Fail("a folder's mount");
+  while (path.has_parent_path() && path != path.root_path() &&
+         ::stat(path.parent_path().c_str(), &up) == 0 && up.st_dev == st.st_dev) {
+    path = path.parent_path();
+  }
+  return path;
+}
+
+// Replacing every copy of a run, with the old files kept in the trash and with no trash to
+// keep them in (a file where the drive's trash would be); then a run, and taking it back.
+void TakingBack(const fs::path& work, const fs::path& small, int rounds) {
+  const fs::path folder = work / "again";
+  // The drive's trash, and a home trash of the bench's own, used where the folder is on the
+  // home's file system.
+  const fs::path trashes[] = {MountOf(work) / (".Trash-" + std::to_string(::geteuid())),
+                              work / "data" / "Trash"};
+  const auto empty = [&](bool block) {
+    for (const fs::path& trash : trashes) {
+      fs::remove_all(trash);
+      if (block) std::ofstream(trash).put('x');
+    }
+  };
+  fs::create_directories(work / "data");
+  ::setenv("XDG_STATE_HOME", (work / "state").c_str(), 1);
+  ::setenv("XDG_DATA_HOME", (work / "data").c_str(), 1);
+  const std::string replace = "--copies " + std::to_string(kCopies) + " --yes --to '" +
+                              folder.string() + "' '" + small.string() + "'";
+  Fresh(folder);
+  empty(false);
+  Program(replace, true);  // the files each round replaces
+  std::vector<double> sides[2];
+  for (int round = 0; round <= rounds; ++round) {
+    for (int turn = 0; turn < 2; ++turn) {
+      const bool kept = (turn + round) % 2 == 0;
+      empty(!kept);
+      Settle();
+      // Every copy replaced, and with no trash each named at the end: exit 1.
+      const double time = Program(replace, kept);
+      if (round > 0) sides[kept].push_back(time);
+    }
+  }
+  empty(false);
+  const double keeping = Median(sides[1]), plain = Median(sides[0]);
+  std::printf(
+      "replacing %d copies: keeping the old files %.3f s, keeping none %.3f s, ratio %.2f\n",
+      kCopies, keeping, plain, keeping / plain);
+  std::vector<double> run, undo;
+  for (int round = 0; round <= rounds; ++round) {
+    Fresh(folder);
+    Settle();
+    const double made = Program(replace, true);
+    Settle();
+    const double taken = Program("--undo --yes", true);
+    if (!fs::is_empty(folder)) Fail("copies left by the undo");
+    empty(false);
+    if (round == 0) continue;
+    run.push_back(made);
+    undo.push_back(taken);
+  }
+  std::printf("a run of %d copies %.3f s, taking it back %.3f s, ratio %.2f\n", kCopies,
+              Median(run), Median(undo), Median(undo) / Median(run));
+  fs::remove_all(folder);
+  ::unsetenv("XDG_STATE_HOME");
+  ::unsetenv("XDG_DATA_HOME");
 }
 
 }  // namespace
@@ -487,6 +564,7 @@ int main(int argc, char* argv[]) {
       Crowded("sshfs", sshfs, served, small, rounds);
     }
   }
+  if (Env("BENCH_UNDO", 1) != 0) TakingBack(work, small, rounds);
   fs::remove_all(work);
   std::printf("command line ratio %.2f\n", small4k[2] / small4k[0]);
   std::printf("ratio %.2f\n", small4k[1] / small4k[0]);
