@@ -834,5 +834,17 @@ Soll er erstellt werden?</translation>
         <source>What was taken back is not confirmed on the device.</source>
         <translation>Was zurückgenommen wurde, ist auf dem Gerät nicht bestätigt.</translation>
     </message>
+    <message>
+        <source>The file replaced goes to the Recycle Bin, whose Restore brings it back.</source>
+        <translation>Die ersetzte Datei kommt in den Papierkorb; „Wiederherstellen“ holt sie von dort zurück.</translation>
+    </message>
+    <message>
+        <source>Files the run replaced, which stay in the Recycle Bin for its Restore: %1.</source>
+        <translation>Von der Ausführung ersetzte Dateien, die im Papierkorb bleiben, zum Wiederherstellen: %1.</translation>
+    </message>
+    <message>
+        <source>in the Recycle Bin, whose Restore brings it back: &quot;%1&quot;</source>
+        <translation>im Papierkorb, „Wiederherstellen“ holt sie zurück: „%1“</translation>
+    </message>
 </context>
 </TS>

@@ -834,5 +834,17 @@ Do you want to create it?</source>
         <source>What was taken back is not confirmed on the device.</source>
         <translation>Lo que se deshizo no está confirmado en el dispositivo.</translation>
     </message>
+    <message>
+        <source>The file replaced goes to the Recycle Bin, whose Restore brings it back.</source>
+        <translation>El archivo reemplazado va a la Papelera de reciclaje, cuyo «Restaurar» lo devuelve.</translation>
+    </message>
+    <message>
+        <source>Files the run replaced, which stay in the Recycle Bin for its Restore: %1.</source>
+        <translation>Archivos reemplazados por la ejecución, que quedan en la Papelera de reciclaje para «Restaurar»: %1.</translation>
+    </message>
+    <message>
+        <source>in the Recycle Bin, whose Restore brings it back: &quot;%1&quot;</source>
+        <translation>en la Papelera de reciclaje, cuyo «Restaurar» lo devuelve: «%1»</translation>
+    </message>
 </context>
 </TS>

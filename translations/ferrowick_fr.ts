@@ -834,5 +834,17 @@ Voulez-vous le créer&#xa0;?</translation>
         <source>What was taken back is not confirmed on the device.</source>
         <translation>Ce qui a été annulé n’est pas confirmé sur le périphérique.</translation>
     </message>
+    <message>
+        <source>The file replaced goes to the Recycle Bin, whose Restore brings it back.</source>
+        <translation>Le fichier remplacé va dans la Corbeille, dont « Restaurer » le ramène.</translation>
+    </message>
+    <message>
+        <source>Files the run replaced, which stay in the Recycle Bin for its Restore: %1.</source>
+        <translation>Fichiers remplacés par l’exécution, qui restent dans la Corbeille pour « Restaurer » : %1.</translation>
+    </message>
+    <message>
+        <source>in the Recycle Bin, whose Restore brings it back: &quot;%1&quot;</source>
+        <translation>dans la Corbeille, dont « Restaurer » le ramène : « %1 »</translation>
+    </message>
 </context>
 </TS>

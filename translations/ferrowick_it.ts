@@ -834,5 +834,17 @@ Crearla?</translation>
         <source>What was taken back is not confirmed on the device.</source>
         <translation>Ciò che è stato annullato non è confermato sul dispositivo.</translation>
     </message>
+    <message>
+        <source>The file replaced goes to the Recycle Bin, whose Restore brings it back.</source>
+        <translation>Il file sostituito va nel Cestino, da cui «Ripristina» lo riporta indietro.</translation>
+    </message>
+    <message>
+        <source>Files the run replaced, which stay in the Recycle Bin for its Restore: %1.</source>
+        <translation>File sostituiti dall’esecuzione, che restano nel Cestino per «Ripristina»: %1.</translation>
+    </message>
+    <message>
+        <source>in the Recycle Bin, whose Restore brings it back: &quot;%1&quot;</source>
+        <translation>nel Cestino, da cui «Ripristina» lo riporta indietro: «%1»</translation>
+    </message>
 </context>
 </TS>

@@ -834,5 +834,17 @@ Deseja criá-la?</translation>
         <source>What was taken back is not confirmed on the device.</source>
         <translation>O que foi desfeito não está confirmado no dispositivo.</translation>
     </message>
+    <message>
+        <source>The file replaced goes to the Recycle Bin, whose Restore brings it back.</source>
+        <translation>O arquivo substituído vai para a Lixeira, cujo “Restaurar” o traz de volta.</translation>
+    </message>
+    <message>
+        <source>Files the run replaced, which stay in the Recycle Bin for its Restore: %1.</source>
+        <translation>Arquivos substituídos pela execução, que ficam na Lixeira para “Restaurar”: %1.</translation>
+    </message>
+    <message>
+        <source>in the Recycle Bin, whose Restore brings it back: &quot;%1&quot;</source>
+        <translation>na Lixeira, cujo “Restaurar” o traz de volta: “%1”</translation>
+    </message>
 </context>
 </TS>
