@@ -154,6 +154,10 @@ case_ run_de de "${run[@]}" -- \
 case_ sayall_en C Tab Tab =3 Tab =1 Tab Tab Return ?notification Tab "?Status read only text" \
   KP_Add -- "Copying to: @DIR@/1report.txt" "Copying to: @DIR@/2report.txt" \
   "Copying to: @DIR@/3report.txt"
+# Ctrl+Z after the run: its question heard, Yes, and how it went told once the window is active
+# again.
+case_ undo_en C Tab Tab =3 Tab =1 Tab Tab Return ?notification ctrl+z "?Take back" Tab "?Yes push" Return \
+  focus ?notification -- "Take back the last run?" "notification Taken back: 3 copies to the trash, 0 replaced files back."
 # Nothing in Step 3: after the box, the focus is on it (the window activated again, as a window
 # manager does when a modal box closes).
 case_ fault_en C Tab Tab =3 Tab Tab Tab Return Return focus -- "focus Starting number"
