@@ -25,8 +25,8 @@ enum class TerminalWord {
   TryHelp,
   OneFile,
   YesOrNo,
-  NotReplaced,        // %1 the copy's name
-  NotReplacedAsked,   // the same, where --yes would have replaced it
+  NotReplaced,         // %1 the copy's name
+  NotReplacedAsked,    // the same, where --yes would have replaced it
   FolderNotMade,       // %1 the folder
   FolderNotMadeAsked,  // the same, where --yes would have made it
   UndoHelp,

@@ -13,8 +13,8 @@
 #include "refusals.h"
 #include "run_host.h"
 #include "run_words.h"
-#include "take_back.h"
 #include "spoken.h"
+#include "take_back.h"
 #include "terminal_words.h"
 
 namespace ferrowick::words {
