@@ -36,7 +36,7 @@ TEST(StatusLogTest, LinesEndAsTheBoxEndsThem) {
 // times what drawing it took; a run's first at once.
 TEST(StatusLogTest, FramesLeaveTheCopiesTheirShare) {
   const auto start = StatusLog::Clock::time_point() + 1h;
-  for (const auto& [drawing, next] : {std::pair(1ms, 16ms), std::pair(10ms, 90ms)}) {
+  for (const auto& [drawing, next] : {std::pair(1ms, 33ms), std::pair(10ms, 90ms)}) {
     StatusLog log(u"\n");
     log.Framed(start, start + drawing);
     EXPECT_FALSE(log.Due(start + drawing + next - 1ms)) << drawing.count();

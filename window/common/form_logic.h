@@ -51,8 +51,11 @@ Given OneGiven(Names& names) {
 class StatusLog {
  public:
   using Clock = std::chrono::steady_clock;
-  // A display's refresh: no frame comes sooner after the last.
-  static constexpr auto kFrame = std::chrono::milliseconds(16);
+  // No frame comes sooner after the last: every other refresh of a 60 Hz display. A log that
+  // scrolls faster than anyone reads looks the same at 30 frames a second as at 60, and each
+  // frame costs the copies about a millisecond (a run of 32 766 small copies took 7 % longer
+  // at 60).
+  static constexpr auto kFrame = std::chrono::milliseconds(33);
   // Drawing a frame may cost more than the copies between two frames; the copies come first,
   // with this many times the time the last frame took.
   static constexpr int kCopyShareToDrawing = 9;
