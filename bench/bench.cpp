@@ -13,6 +13,7 @@
 #include <fcntl.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <QApplication>
@@ -334,6 +335,8 @@ void Crowded(const char* where, const fs::path& through, const fs::path& served,
       ::close(fd);
     }
     const fs::path folder = through / name;
+    // A network client may answer from what it cached of the folder above for a while.
+    for (int tries = 0; tries < 300 && !fs::exists(folder); ++tries) ::usleep(100 * 1000);
     for (int c = 0; c < 2; ++c) {
       std::vector<double> sides[2];
       for (int round = 0; round <= rounds; ++round) {
@@ -343,9 +346,12 @@ void Crowded(const char* where, const fs::path& through, const fs::path& served,
           const double time = who == 0 ? RunCommandLine(small, folder, counts[c])
                                        : CpEach(small, folder, counts[c], /*flush=*/false);
           if (round > 0) sides[who].push_back(time);
-          // The copies go again: the folder holds what it held before.
+          // The copies go again, through the client that made them (a network client trusts
+          // what it cached of a name for a while): the folder holds what it held before.
           for (const auto& entry : fs::directory_iterator(served / name)) {
-            if (entry.path().filename().string()[0] != 'f') fs::remove(entry.path());
+            if (entry.path().filename().string()[0] != 'f') {
+              fs::remove(folder / entry.path().filename());
+            }
           }
         }
       }
@@ -373,7 +379,10 @@ double Program(const std::string& arguments, bool whole) {
   const std::string command =
       std::string(FERROWICK_PROGRAM) + " " + arguments + " >/dev/null 2>&1 </dev/null";
   const auto start = Clock::now();
-  if (const int status = std::system(command.c_str()); whole && status != 0) Fail(command.c_str());
+  if (const int status = std::system(command.c_str()); whole && status != 0) {
+    std::fprintf(stderr, "exit status %d: ", WIFEXITED(status) ? WEXITSTATUS(status) : -1);
+    Fail(command.c_str());
+  }
   return Seconds(start);
 }
 
